@@ -1,7 +1,12 @@
 #include "SettingsStore.h"
 
 #include "SettingValues.h"
+#include "mainwindow/IniRepair.h"
+#include "mainwindow/StoreFile.h"
 
+#include <QDir>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QVariant>
 
 #include <cstdio>
@@ -25,26 +30,80 @@ QString defaultOf(Setting setting)
     return fromUtf8(specOf(setting).defaultText);
 }
 
-} // namespace
-
-SettingsStore::SettingsStore()
-    : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Orbivane"),
-                                            QStringLiteral("Orbivane")))
+bool writeWhole(const QString& path, const QByteArray& bytes)
 {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
-SettingsStore::SettingsStore(const QString& path) : settings_(std::make_unique<QSettings>(path, QSettings::IniFormat)) {}
+} // namespace
+
+SettingsStore::SettingsStore() : SettingsStore(userStorePath()) {}
+
+SettingsStore::SettingsStore(const QString& path, qint64 maxFileBytes) : path_(path)
+{
+    open(maxFileBytes);
+}
 
 SettingsStore::~SettingsStore() = default;
+
+QString SettingsStore::userStorePath()
+{
+    // Where Qt keeps an INI store of the user scope for the organisation and application "Orbivane".
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QDir(config).filePath(QStringLiteral("Orbivane/Orbivane.ini"));
+}
+
+void SettingsStore::open(qint64 maxFileBytes)
+{
+    const StoreFile file = ReadStoreFile(path_, maxFileBytes);
+    if (file.kind == StoreFile::Kind::Unusable)
+        return runInMemory(file.why);
+    if (file.kind == StoreFile::Kind::Read) {
+        const IniRepair repair = RepairIniText(file.bytes);
+        if (repair.damaged && !setAsideAndRepair(file.bytes, repair.text))
+            return runInMemory(QStringLiteral("damaged, and no copy of it could be kept"));
+    }
+    settings_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
+    keepListsAsWritten();
+}
+
+bool SettingsStore::setAsideAndRepair(const QByteArray& original, const QByteArray& repaired)
+{
+    const QString copy = path_ + QStringLiteral(".damaged");
+    if (!writeWhole(copy, original))
+        return false;
+    std::fprintf(stderr, "orbivane: damaged lines were removed from %s; the file as it was is kept in %s\n",
+                 qPrintable(path_), qPrintable(copy));
+    return writeWhole(path_, repaired);
+}
+
+void SettingsStore::runInMemory(const QString& why)
+{
+    std::fprintf(stderr, "orbivane: cannot use the settings file %s (%s); this run keeps its settings in memory\n",
+                 qPrintable(path_), qPrintable(why));
+    memory_ = std::make_unique<QTemporaryDir>();
+    settings_ = std::make_unique<QSettings>(memory_->filePath(QStringLiteral("Orbivane.ini")), QSettings::IniFormat);
+}
+
+void SettingsStore::keepListsAsWritten()
+{
+    // Qt reads an unquoted comma as a list, and would write it back as "0, 5". Held as the text
+    // it was, a decimal comma reads as its number and is written back quoted.
+    for (const QString& key : settings_->allKeys()) {
+        const QVariant value = settings_->value(key);
+        if (value.typeId() == QMetaType::QStringList)
+            settings_->setValue(key, value.toStringList().join(QLatin1Char(',')));
+    }
+}
 
 QString SettingsStore::ReadSetting(const QString& section, const QString& key, const QString& defaultText) const
 {
     const QVariant value = settings_->value(keyPath(section, key));
     if (!value.isValid())
         return defaultText;
-    // A value the INI format turned into a list (a hand-written comma) is not one of ours.
-    if (value.typeId() == QMetaType::QStringList)
-        return defaultText;
+    if (value.typeId() == QMetaType::QStringList) // a comma written by another copy since the start
+        return value.toStringList().join(QLatin1Char(','));
     return value.toString();
 }
 
@@ -68,11 +127,6 @@ void SettingsStore::saveNow()
     failed_ = true;
     std::fprintf(stderr, "orbivane: cannot save the settings in %s; changes are kept until the program ends\n",
                  qPrintable(settings_->fileName()));
-}
-
-QString SettingsStore::fileName() const
-{
-    return settings_->fileName();
 }
 
 QString SettingsStore::text(Setting setting) const

@@ -4,6 +4,7 @@
 
 #include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <cstdint>
 #include <memory>
@@ -14,10 +15,18 @@ namespace orbivane {
 // application "Orbivane", in the user's config dir as Orbivane/Orbivane.ini. Every write
 // reaches the file at once; a write that cannot be saved leaves the value in memory and is
 // reported on stderr once.
+//
+// The file is looked at before Qt reads it. A file with lines that would swallow the keys
+// after them is copied to Orbivane.ini.damaged and rewritten without those lines. Anything
+// but a readable regular file of a sane size is left alone: the store then keeps its values
+// in memory for the run, and says so once on stderr.
 class SettingsStore {
 public:
-    SettingsStore();                             // the user's store
-    explicit SettingsStore(const QString& path); // a store in a given file, for tests and tools
+    static constexpr qint64 DefaultMaxFileBytes = 1 << 20;
+
+    SettingsStore(); // the user's store
+    // A store in a given file, for tests and tools.
+    explicit SettingsStore(const QString& path, qint64 maxFileBytes = DefaultMaxFileBytes);
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
@@ -41,13 +50,24 @@ public:
     void setReal(Setting setting, double value);
     void setInteger(Setting setting, std::int16_t value);
 
-    QString fileName() const;
+    // The file the store belongs to, even when it runs in memory.
+    QString fileName() const { return path_; }
     // True once a write could not be saved.
     bool failed() const { return failed_; }
+    // True when the file could not be used and the values live only in memory.
+    bool inMemory() const { return memory_ != nullptr; }
+
+    static QString userStorePath();
 
 private:
+    void open(qint64 maxFileBytes);
+    bool setAsideAndRepair(const QByteArray& original, const QByteArray& repaired);
+    void runInMemory(const QString& why);
+    void keepListsAsWritten();
     void saveNow();
 
+    QString path_;
+    std::unique_ptr<QTemporaryDir> memory_;
     std::unique_ptr<QSettings> settings_;
     bool failed_ = false;
 };

@@ -4,8 +4,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <functional>
+#include <ostream>
+
+#include <sys/stat.h>
 
 namespace orbivane {
 namespace {
@@ -120,13 +127,126 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredCase{"IntegerWithFraction", Setting::Perspective, "45.5", 30}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SettingsStoreTest, AHandWrittenListGivesTheDefault)
+TEST_F(SettingsStoreTest, AnUnquotedCommaIsTheDecimalSeparatorAndSurvivesOtherWrites)
 {
-    writeFile("[Couleurs%20de%20l'interface]\nFin%20du%20d%E9grad%E9=1,2\n[Param%E8tres]\nHauteurDesTroenes=3,5\n");
-    SettingsStore store(path());
-    EXPECT_EQ(store.colour(Setting::GradEnd), 0xE0E0E0u);
-    EXPECT_EQ(store.real(Setting::HedgeHeight), 4.0);
+    writeFile("[Couleurs%20de%20l'interface]\nFin%20du%20d%E9grad%E9=1,2\n"
+              "[Param%E8tres]\nHauteurDesTroenes=3,5\nEpaisseurDesTroenes=0,5\n");
+    {
+        SettingsStore store(path());
+        EXPECT_EQ(store.colour(Setting::GradEnd), 0xE0E0E0u) << "no colour has a comma";
+        EXPECT_EQ(store.real(Setting::HedgeHeight), 3.5);
+        store.setText(Setting::Style, QStringLiteral("N")); // the whole file is written again
+    }
+    SettingsStore restarted(path());
+    EXPECT_EQ(restarted.real(Setting::HedgeThickness), 0.5);
+    EXPECT_EQ(restarted.text(Setting::HedgeThickness), QStringLiteral("0,5"));
+    EXPECT_EQ(restarted.text(Setting::Style), QStringLiteral("N"));
 }
+
+// Lines that would make the INI reader run on into the following lines.
+struct DamageCase {
+    const char* name;
+    const char* line; // in place of the sounds' key, between two sections of valid keys
+};
+
+void PrintTo(const DamageCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class DamagedStoreTest : public SettingsStoreTest, public testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedStoreTest, NoOtherKeyIsLostAndTheFileAsItWasIsKept)
+{
+    const QByteArray original = QByteArray("[Style]\nStyle=N\n[Sons]\n") + GetParam().line +
+                                "\n[Perspective]\nPerspective=50\n[Param%E8tres]\nHauteurDesTroenes=2.5\n";
+    writeFile(original);
+    {
+        SettingsStore store(path());
+        EXPECT_EQ(store.text(Setting::Style), QStringLiteral("N"));
+        EXPECT_EQ(store.integer(Setting::Perspective), 50);
+        EXPECT_EQ(store.real(Setting::HedgeHeight), 2.5);
+        EXPECT_TRUE(store.flag(Setting::Sounds)) << "the damaged value gives its default";
+        store.setFlag(Setting::WindowSize, true); // the start-up writes
+    }
+    QFile copy(path() + QStringLiteral(".damaged"));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), original);
+    SettingsStore restarted(path());
+    EXPECT_EQ(restarted.integer(Setting::Perspective), 50) << "the loss is not made permanent";
+    EXPECT_EQ(restarted.real(Setting::HedgeHeight), 2.5);
+    EXPECT_TRUE(restarted.flag(Setting::WindowSize));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, DamagedStoreTest,
+                         testing::Values(DamageCase{"QuoteOpensTheValue", "Sons=\"Oui"},
+                                         DamageCase{"QuoteInTheValue", "Sons=O\"ui"},
+                                         DamageCase{"QuoteClosesTheValue", "Sons=Oui\""},
+                                         DamageCase{"EscapedClosingQuote", "Sons=\"Oui\\\""},
+                                         DamageCase{"ThreeQuotes", "Sons=\"a\"b\"c"},
+                                         DamageCase{"QuoteInTheKey", "So\"ns=Oui"},
+                                         DamageCase{"BackslashBeforeTheLineBreak", "Sons=Oui\\"},
+                                         DamageCase{"BackslashBeforeACarriageReturn", "Sons=Oui\\\r"},
+                                         DamageCase{"QuoteInTheSectionHeader", "[So\"ns]\nSons=Non"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsStoreTest, QuotesInCommentsAndBalancedQuotesAreNotDamage)
+{
+    writeFile("; a \"note\n[Sons]\nSons=\"Non\" ; \"said\n[Style]\nStyle=N\n");
+    SettingsStore store(path());
+    EXPECT_FALSE(store.flag(Setting::Sounds));
+    EXPECT_EQ(store.text(Setting::Style), QStringLiteral("N"));
+    EXPECT_FALSE(QFile::exists(path() + QStringLiteral(".damaged")));
+}
+
+// What stands where the store's file should be.
+struct UnusableCase {
+    const char* name;
+    std::function<bool(const QString& path)> make;
+};
+
+void PrintTo(const UnusableCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class UnusableStoreTest : public SettingsStoreTest, public testing::WithParamInterface<UnusableCase> {};
+
+TEST_P(UnusableStoreTest, RunsOnDefaultsInMemorySaysSoOnceAndWritesNothingOverIt)
+{
+    ASSERT_TRUE(GetParam().make(path()));
+    const QFileInfo before(path());
+    testing::internal::CaptureStderr();
+    {
+        SettingsStore store(path(), 64);
+        EXPECT_TRUE(store.inMemory());
+        EXPECT_EQ(store.integer(Setting::Perspective), 30);
+        store.setText(Setting::Style, QStringLiteral("N"));
+        store.setFlag(Setting::Sounds, false);
+        EXPECT_EQ(store.text(Setting::Style), QStringLiteral("N")) << "kept for the run";
+        EXPECT_FALSE(store.flag(Setting::Sounds));
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find(path().toStdString()), std::string::npos) << err;
+    const QFileInfo after(path());
+    EXPECT_EQ(after.isFile(), before.isFile());
+    EXPECT_EQ(after.isDir(), before.isDir());
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_FALSE(QFile::exists(path() + QStringLiteral(".damaged")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InPlaceOfTheFile, UnusableStoreTest,
+    testing::Values(UnusableCase{"Fifo", [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; }},
+                    UnusableCase{"Directory", [](const QString& p) { return QDir().mkdir(p); }},
+                    UnusableCase{"LinkToADevice", [](const QString& p) { return QFile::link(QStringLiteral("/dev/zero"), p); }},
+                    UnusableCase{"LargerThanTheBound",
+                                 [](const QString& p) {
+                                     QFile f(p);
+                                     return f.open(QIODevice::WriteOnly) && f.write(QByteArray(65, ';')) == 65;
+                                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsStoreTest, UnknownStyleLetterReadsAsStored)
 {
