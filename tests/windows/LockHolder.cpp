@@ -1,4 +1,5 @@
-// Test helper: holds the instance lock at the path given, says so, and waits to be killed.
+// Test helper: a running copy of the program as the instance lock sees it. It says whether it
+// found another copy ("alone" or "another"), then runs until it is killed.
 #include "InstanceLock.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,7 @@ int main(int argc, char** argv)
     if (argc < 2)
         return 2;
     orbivane::InstanceLock lock(QString::fromLocal8Bit(argv[1]));
-    std::puts(lock.acquire() ? "locked" : "busy");
+    std::puts(lock.acquire() ? "alone" : "another");
     std::fflush(stdout);
     std::this_thread::sleep_for(std::chrono::seconds(60));
     return 0;

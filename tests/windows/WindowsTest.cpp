@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QApplication>
 #include <QMessageBox>
 #include <QProcess>
@@ -12,6 +15,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <ostream>
+
+#include <sys/stat.h>
 
 namespace orbivane {
 namespace {
@@ -50,35 +59,88 @@ class InstanceLockTest : public testing::Test {
 protected:
     QString lockPath() const { return dir.filePath(QStringLiteral("orbivane.lock")); }
 
-    void startHolder(QProcess& holder)
+    // A copy of the program in another process; it says whether it found another copy.
+    QByteArray startCopy(QProcess& copy)
     {
-        holder.start(QStringLiteral(LOCK_HOLDER), {lockPath()});
-        ASSERT_TRUE(holder.waitForStarted());
-        ASSERT_TRUE(holder.waitForReadyRead(5000));
-        ASSERT_EQ(holder.readAllStandardOutput().trimmed(), QByteArray("locked"));
+        copy.start(QStringLiteral(LOCK_HOLDER), {lockPath()});
+        if (!copy.waitForStarted() || !copy.waitForReadyRead(5000))
+            return {};
+        return copy.readAllStandardOutput().trimmed();
+    }
+
+    static void end(QProcess& copy)
+    {
+        copy.kill(); // no clean-up: as if it crashed
+        copy.waitForFinished();
     }
 
     QTemporaryDir dir;
 };
 
-TEST_F(InstanceLockTest, TheFirstCopyHoldsTheLock)
+TEST_F(InstanceLockTest, EveryRunningCopyCountsUntilItEndsHoweverItEnds)
 {
-    InstanceLock first(lockPath());
-    EXPECT_TRUE(first.acquire());
+    QProcess first;
+    QProcess second;
+    ASSERT_EQ(startCopy(first), "alone");
+    ASSERT_EQ(startCopy(second), "another") << "the user answered yes";
+    end(first);
+    {
+        InstanceLock third(lockPath());
+        EXPECT_FALSE(third.acquire()) << "the second copy still runs";
+    }
+    end(second);
+    InstanceLock afterBoth(lockPath());
+    EXPECT_TRUE(afterBoth.acquire());
 }
 
-TEST_F(InstanceLockTest, ASecondProcessSeesTheFirstAndTakesOverWhenItCrashed)
+// What may stand at the lock's path when the program starts.
+struct LeftOverCase {
+    const char* name;
+    std::function<bool(const QString& path)> make;
+};
+
+void PrintTo(const LeftOverCase& c, std::ostream* out)
 {
-    QProcess holder;
-    startHolder(holder);
-    {
-        InstanceLock second(lockPath());
-        EXPECT_FALSE(second.acquire());
-    }
-    holder.kill(); // the first copy dies without cleaning up
-    holder.waitForFinished();
-    InstanceLock afterCrash(lockPath());
-    EXPECT_TRUE(afterCrash.acquire()) << "a stale lock never blocks the program";
+    *out << c.name;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+class LeftOverLockTest : public InstanceLockTest, public testing::WithParamInterface<LeftOverCase> {};
+
+TEST_P(LeftOverLockTest, HasNoOwnerSoTheCopyIsAloneAndCountsFromThen)
+{
+    ASSERT_TRUE(GetParam().make(lockPath()));
+    QProcess first;
+    EXPECT_EQ(startCopy(first), "alone");
+    InstanceLock second(lockPath());
+    EXPECT_FALSE(second.acquire());
+    end(first);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtTheLockPath, LeftOverLockTest,
+    testing::Values(LeftOverCase{"EmptyFile", [](const QString& p) { return writeFile(p, {}); }},
+                    LeftOverCase{"GarbledFile", [](const QString& p) { return writeFile(p, "\xff\x00zz\n-1\n"); }},
+                    LeftOverCase{"DeadCopysPid", [](const QString& p) { return writeFile(p, "999999\norbivane\nhost\n"); }},
+                    LeftOverCase{"EmptyDirectory", [](const QString& p) { return QDir().mkdir(p); }},
+                    LeftOverCase{"Fifo", [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; }},
+                    LeftOverCase{"DanglingLink", [](const QString& p) { return QFile::link(p + QStringLiteral(".gone"), p); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InstanceLockTest, ALockThatCannotBeMadeNeitherAsksNorHangs)
+{
+    ASSERT_TRUE(QDir().mkpath(lockPath() + QStringLiteral("/kept")));
+    InstanceLock lock(lockPath());
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(lock.acquire());
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_TRUE(QFileInfo::exists(lockPath() + QStringLiteral("/kept"))) << "nothing of the user's is removed";
 }
 
 TEST(SecondCopyQuestion, AsksWithNoAsTheDefault)
