@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 namespace orbivane {
 
@@ -39,8 +40,8 @@ QFont makeFont(const char* family, double points, bool bold, bool italic = false
 
 } // namespace
 
-Demarrer::Demarrer(std::function<void(Demarrer&)> loadMainWindow)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+Demarrer::Demarrer(std::function<void(Demarrer&)> loadMainWindow, std::chrono::milliseconds unshownLimit)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), loadMainWindow_(std::move(loadMainWindow))
 {
     setObjectName(QStringLiteral("Demarrer"));
     setWindowTitle(QStringLiteral("Démarrage"));
@@ -67,8 +68,21 @@ Demarrer::Demarrer(std::function<void(Demarrer&)> loadMainWindow)
 
     timer11_.setSingleShot(true);
     timer11_.setInterval(1);
-    connect(&timer11_, &QTimer::timeout, this, [this, loadMainWindow] { loadMainWindow(*this); });
-    timer11_.start();
+    connect(&timer11_, &QTimer::timeout, this, &Demarrer::handOver);
+    unshown_.setSingleShot(true);
+    unshown_.setInterval(unshownLimit);
+    connect(&unshown_, &QTimer::timeout, this, &Demarrer::handOver);
+    unshown_.start();
+}
+
+void Demarrer::handOver()
+{
+    if (handedOver_)
+        return;
+    handedOver_ = true;
+    timer11_.stop();
+    unshown_.stop();
+    loadMainWindow_(*this);
 }
 
 void Demarrer::addLabels()
@@ -82,6 +96,10 @@ void Demarrer::addLabels()
 void Demarrer::paintEvent(QPaintEvent*)
 {
     QPainter(this).drawImage(0, 0, background_);
+    // A paint of the exposed window reaches the screen as it ends; the tick comes after it.
+    const bool onScreen = windowHandle() && windowHandle()->isExposed();
+    if (onScreen && !handedOver_ && !timer11_.isActive())
+        timer11_.start();
 }
 
 } // namespace orbivane

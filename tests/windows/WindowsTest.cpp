@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <ostream>
 
@@ -53,6 +54,21 @@ TEST(Demarrer, BlackToBlueBandsThenHandsOverAtTheFirstTick)
     EXPECT_EQ(loads, 0) << "nothing before the event loop runs";
     EXPECT_TRUE(QTest::qWaitFor([&] { return loads == 1; }, 2000));
     EXPECT_FALSE(start.isVisible());
+}
+
+TEST(Demarrer, HandsOverOnlyOnceItHasBeenPainted)
+{
+    using namespace std::chrono_literals;
+    int loads = 0;
+    Demarrer start([&](Demarrer&) { ++loads; }, 300ms);
+    // Shown without reaching the screen, as a window the window manager has yet to map.
+    start.setAttribute(Qt::WA_DontShowOnScreen);
+    start.show();
+    QTest::qWait(100);
+    EXPECT_EQ(loads, 0) << "not painted: no hand-over yet";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return loads == 1; }, 2000)) << "a window never shown still hands over";
+    QTest::qWait(50);
+    EXPECT_EQ(loads, 1);
 }
 
 class InstanceLockTest : public testing::Test {
