@@ -1,5 +1,7 @@
 #include "FenPrinControls.h"
 
+#include "mainwindow/DepthBarStyle.h"
+
 #include "CommandPictures.h"
 #include "WindowLayouts.h"
 #include "ZibPanelFactory.h"
@@ -104,6 +106,10 @@ void buildCommandColumn(QWidget& window, FenPrinControls& c, zibpanel::ZibPanelH
     c.VScroll1->setValue(45); // the design position
     c.VScroll1->setTracking(false);
     c.VScroll1->setFocusPolicy(Qt::NoFocus);
+    // A widget does not own the style it is given: the window does, and outlives the bar.
+    auto* barStyle = new DepthBarStyle;
+    barStyle->setParent(&window);
+    c.VScroll1->setStyle(barStyle);
     c.CmdApropos = command(column, "CmdApropos", 291, QStringLiteral("information"));
     c.CmdAide = command(column, "CmdAide", 324, QStringLiteral("help"));
 }

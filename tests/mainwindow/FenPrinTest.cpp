@@ -13,7 +13,9 @@
 #include <QPushButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QStyleOptionSlider>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -308,6 +310,44 @@ TEST_F(FenPrinTest, DraggingTheThumbWhileIdleOnlyStoresTheValue)
     EXPECT_DOUBLE_EQ(maze().DepthAngleDeg, 62.0);
     bar->setSliderDown(false); // released: the change handler redraws
     EXPECT_DOUBLE_EQ(maze().DepthAngleDeg, 52.0);
+    EXPECT_TRUE(waitForMaze());
+}
+
+TEST_F(FenPrinTest, TheDepthBarShowsItsThumbAndDragsWithTheMouse)
+{
+    start();
+    QScrollBar* bar = c().VScroll1;
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Vertical;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.pageStep = bar->pageStep();
+    option.singleStep = bar->singleStep();
+    const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+    const QRect groove = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
+    ASSERT_LT(thumb.height(), groove.height()) << "the thumb leaves room to move";
+    EXPECT_EQ(thumb.top(), groove.top()) << "at 30, the top";
+    const auto* own = qobject_cast<const QProxyStyle*>(bar->style());
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->baseStyle()->name(), QApplication::style()->name()) << "the application's style, with its own sizes";
+    EXPECT_NE(QApplication::style(), bar->style()) << "the application keeps its style";
+
+    // A drag while a run is going restarts it with each new tilt; the value is stored.
+    window->paintHandler();
+    QTest::mousePress(bar, Qt::LeftButton, {}, thumb.center());
+    QMouseEvent move(QEvent::MouseMove, QPointF(thumb.center() + QPoint(0, groove.height() / 2)),
+                     bar->mapToGlobal(QPointF(thumb.center() + QPoint(0, groove.height() / 2))), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &move);
+    const int dragged = bar->sliderPosition();
+    EXPECT_GT(dragged, 35);
+    EXPECT_EQ(stored(Setting::Perspective), QString::number(dragged));
+    EXPECT_DOUBLE_EQ(maze().DepthAngleDeg, 92.0 - dragged);
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, thumb.center() + QPoint(0, groove.height() / 2));
+    EXPECT_EQ(bar->value(), dragged);
     EXPECT_TRUE(waitForMaze());
 }
 
