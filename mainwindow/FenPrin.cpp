@@ -419,20 +419,27 @@ void FenPrin::congratulate()
 
 void FenPrin::SonAvance()
 {
-    if (soundOn_)
-        PlayWavResource(sounds_, StepSound);
+    playCue(StepSound);
 }
 
 void FenPrin::SonStop()
 {
-    if (soundOn_)
-        PlayWavResource(sounds_, BumpSound);
+    playCue(BumpSound);
 }
 
 void FenPrin::SonFelicitations()
 {
-    if (soundOn_)
-        PlayWavResource(sounds_, CongratulationSound);
+    playCue(CongratulationSound);
+}
+
+void FenPrin::playCue(int number)
+{
+    if (!soundOn_)
+        return;
+    // The clip holds the window until it ends: what has been drawn goes to the screen first.
+    canvas_->flush();
+    repaint();
+    PlayWavResource(sounds_, number);
 }
 
 MazeStyle FenPrin::currentStyle() const

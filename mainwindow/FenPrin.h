@@ -114,6 +114,7 @@ private:
     void showSolution();
     void switchSounds();
     void showSoundPicture();
+    void playCue(int number);
     MazeStyle currentStyle() const;
     Rgb windowBack() const;
 

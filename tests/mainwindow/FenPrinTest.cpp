@@ -452,6 +452,32 @@ TEST_F(FenPrinTest, WalkingTheRouteWithTheKeyboardReachesTheExitInBothStyles)
     }
 }
 
+TEST_F(FenPrinTest, WhatHasBeenDrawnIsOnTheScreenBeforeEachSoundHoldsTheWindow)
+{
+    int played = 0;
+    int behind = 0;
+    sounds.onPlay = [&] {
+        ++played;
+        // What the screen holds of the window, against what has been drawn so far.
+        const QImage shown = window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage& drawn = window->surface();
+        const QRect maze(60, 50, drawn.width() - 120, drawn.height() - 110); // inside the frame
+        for (int y = maze.top(); y <= maze.bottom(); ++y)
+            for (int x = maze.left(); x <= maze.right(); ++x)
+                behind += qRgb(qRed(shown.pixel(x, y)), qGreen(shown.pixel(x, y)), qBlue(shown.pixel(x, y))) !=
+                          qRgb(qRed(drawn.pixel(x, y)), qGreen(drawn.pixel(x, y)), qBlue(drawn.pixel(x, y)));
+    };
+    start();
+    for (Qt::Key key : routeKeys(maze(), false))
+        QTest::keyClick(window.get(), key);
+    ASSERT_TRUE(maze().ExitReached);
+    c().VScroll1->setValue(c().VScroll1->value() + 1); // a repaint of the finished walk
+    ASSERT_TRUE(waitForMaze());
+    EXPECT_GT(played, 2);
+    EXPECT_EQ(behind, 0) << "pixels of the maze not yet on the screen when a sound started";
+    sounds.onPlay = nullptr;
+}
+
 TEST_F(FenPrinTest, KeysWhileDrawingOrWithTheSolutionShownChangeNothing)
 {
     start();
