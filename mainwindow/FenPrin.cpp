@@ -344,6 +344,14 @@ void FenPrin::paintHandler()
     }
 }
 
+void FenPrin::finishDrawingRun()
+{
+    while (timer1_.isActive()) {
+        timer1_.stop();
+        TimerTick(state_, *this); // a slice that is not the last arms the timer again
+    }
+}
+
 void FenPrin::requestRepaint()
 {
     paintHandler();

@@ -42,6 +42,9 @@ public:
     void runResizeHandler();
     // What every repaint the program asks for does: restart the drawing run from phase 0.
     void paintHandler();
+    // Runs the slices of the drawing run in progress one after the other, without waiting for
+    // the timer, until the run ends: for tests and tools that want the picture now.
+    void finishDrawingRun();
 
     MazeWindowState& mazeState() { return state_; }
     const MazeWindowState& mazeState() const { return state_; }

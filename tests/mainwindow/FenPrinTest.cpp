@@ -39,9 +39,16 @@ protected:
         return *window;
     }
 
+    // Lets pending events run, then the drawing run to its end without waiting for its timer.
     bool waitForMaze() const
     {
-        return QTest::qWaitFor([this] { return maze().Phase == phase::Finished && !maze().DrawingActive; }, 10000);
+        for (int round = 0; round < 100; ++round) {
+            QCoreApplication::processEvents();
+            window->finishDrawingRun();
+            if (maze().Phase == phase::Finished && !maze().DrawingActive && !window->timerActive())
+                return true;
+        }
+        return false;
     }
 
     const MazeState& maze() const { return window->mazeState().Maze; }
