@@ -19,6 +19,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 #include <numbers>
 
 namespace orbivane {
@@ -317,9 +318,23 @@ void FenPrin::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange)
         return;
-    const auto old = static_cast<QWindowStateChangeEvent*>(event)->oldState();
-    if (isMinimized() || (old & Qt::WindowMinimized))
-        runResizeHandler(); // minimising stops the drawing, restoring makes a new maze
+    const bool wasMinimised = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
+    if (isMinimized() == wasMinimised)
+        return;
+    if (isMinimized()) {
+        // A switch to another workspace reaches the window as a minimise too; its maze stays.
+        hiddenByWorkspace_ = workspace_->onAnotherWorkspace(*this);
+        if (!hiddenByWorkspace_)
+            runResizeHandler(); // minimising stops the drawing
+        return;
+    }
+    if (!std::exchange(hiddenByWorkspace_, false))
+        runResizeHandler(); // restoring makes a new maze
+}
+
+void FenPrin::setWorkspaceProbe(std::unique_ptr<WorkspaceProbe> probe)
+{
+    workspace_ = std::move(probe);
 }
 
 void FenPrin::clearPicture()

@@ -11,6 +11,7 @@
 #include "SoundPlayer.h"
 #include "WindowLayouts.h"
 #include "ZibPanelHost.h"
+#include "mainwindow/WorkspaceProbe.h"
 
 #include <QImage>
 #include <QTimer>
@@ -33,6 +34,9 @@ public:
     // The start-up sequence: settings, colours, captions, depth and size, then show. Closes
     // the start window first.
     void load(QWidget* startWindow = nullptr);
+
+    // How the window tells a switch to another workspace from a minimise; by default it cannot.
+    void setWorkspaceProbe(std::unique_ptr<WorkspaceProbe> probe);
 
     void ProcCoulDefUtil();
     void HidePopUps();
@@ -136,6 +140,9 @@ private:
     bool largeApplied_ = false;
     QString soundSetting_ = QStringLiteral("Oui");
     bool soundOn_ = true;
+
+    std::unique_ptr<WorkspaceProbe> workspace_ = std::make_unique<NoWorkspaceProbe>();
+    bool hiddenByWorkspace_ = false;
 
     bool movingByHand_ = false;
     QPoint grabAt_;

@@ -7,6 +7,7 @@
 #include "SdlSoundPlayer.h"
 #include "SecondsClock.h"
 #include "SettingsStore.h"
+#include "mainwindow/X11WorkspaceProbe.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -31,6 +32,7 @@ int main(int argc, char** argv)
     std::unique_ptr<orbivane::FenPrin> mainWindow;
     orbivane::Demarrer start([&](orbivane::Demarrer& startWindow) {
         mainWindow = std::make_unique<orbivane::FenPrin>(store, general, clock, sounds);
+        mainWindow->setWorkspaceProbe(orbivane::X11WorkspaceProbe::forThisPlatform());
         mainWindow->load(&startWindow);
     });
     start.show();

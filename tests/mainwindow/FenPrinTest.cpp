@@ -293,6 +293,31 @@ TEST_F(FenPrinTest, ATooSmallOrMinimisedWindowStopsDrawing)
     EXPECT_TRUE(waitForMaze());
 }
 
+// A window manager that reports a switch to another workspace as a minimise.
+class OtherWorkspace final : public WorkspaceProbe {
+public:
+    bool onAnotherWorkspace(const QWidget&) const override { return true; }
+};
+
+TEST_F(FenPrinTest, AWorkspaceSwitchKeepsTheMaze)
+{
+    start();
+    window->setWorkspaceProbe(std::make_unique<OtherWorkspace>());
+    const std::string seed = maze().Seed;
+    const ByteGrid page = maze().Page;
+    window->setWindowState(Qt::WindowMinimized);
+    window->setWindowState(Qt::WindowNoState);
+    ASSERT_TRUE(waitForMaze());
+    EXPECT_EQ(maze().Seed, seed);
+    EXPECT_EQ(maze().Page, page);
+
+    window->setWorkspaceProbe(std::make_unique<NoWorkspaceProbe>());
+    window->setWindowState(Qt::WindowMinimized);
+    window->setWindowState(Qt::WindowNoState);
+    ASSERT_TRUE(waitForMaze());
+    EXPECT_NE(maze().Seed, seed) << "a real minimise still makes a new maze";
+}
+
 TEST_F(FenPrinTest, TheDepthBarRestartsTheRunWithTheSameMaze)
 {
     start();
