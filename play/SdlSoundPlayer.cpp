@@ -41,6 +41,8 @@ bool SdlSoundPlayer::openFor(const void* wanted)
     if (failed_)
         return false;
     if (!initialised_) {
+        // SDL would otherwise turn SIGINT and SIGTERM into quit events that nobody reads.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             failed_ = true;
             return false;

@@ -7,11 +7,19 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <ostream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace orbivane {
 namespace {
+
+using namespace std::chrono_literals;
 
 std::uint32_t le32(const QByteArray& b, int at)
 {
@@ -25,6 +33,20 @@ std::uint16_t le16(const QByteArray& b, int at)
     std::uint16_t v = 0;
     std::memcpy(&v, b.constData() + at, 2);
     return v;
+}
+
+double secondsToRun(const std::function<void()>& action)
+{
+    const auto started = std::chrono::steady_clock::now();
+    action();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
+
+// SDL's disk driver writes what the device plays to a file, at the device's pace.
+void useDiskDriver(const QString& file)
+{
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.toLocal8Bit().constData(), 1);
 }
 
 struct ClipCase {
@@ -56,13 +78,11 @@ TEST(WavResources, AMissingClipPlaysNothing)
     EXPECT_FALSE(LoadWavResource(18));
 }
 
-// SDL's disk driver writes what the device plays to a file, at the device's pace.
 TEST(SdlSoundPlayer, PlaysTheClipsSamplesAndWaitsForTheirEnd)
 {
     QTemporaryDir dir;
     const QString capture = dir.filePath(QStringLiteral("played.raw"));
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", capture.toLocal8Bit().constData(), 1);
+    useDiskDriver(capture);
     const auto clip = LoadWavResource(BumpSound);
     ASSERT_TRUE(clip);
     {
@@ -86,19 +106,18 @@ TEST(SdlSoundPlayer, NoDeviceMeansQuietReturns)
 {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     SdlSoundPlayer player;
-    const auto started = std::chrono::steady_clock::now();
-    PlayWavResource(player, CongratulationSound);
-    PlayWavResource(player, StepSound);
-    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double took = secondsToRun([&] {
+        PlayWavResource(player, CongratulationSound);
+        PlayWavResource(player, StepSound);
+    });
     EXPECT_FALSE(player.usable());
     EXPECT_LT(took, 0.5) << "a missing device never holds the game";
 }
 
 TEST(SdlSoundPlayer, ABadClipIsIgnored)
 {
-    setenv("SDL_AUDIODRIVER", "disk", 1);
     QTemporaryDir dir;
-    setenv("SDL_DISKAUDIOFILE", dir.filePath(QStringLiteral("x.raw")).toLocal8Bit().constData(), 1);
+    useDiskDriver(dir.filePath(QStringLiteral("x.raw")));
     SdlSoundPlayer player;
     const std::uint8_t junk[] = {'R', 'I', 'F', 'F', 1, 2, 3};
     player.play(junk);
@@ -106,6 +125,51 @@ TEST(SdlSoundPlayer, ABadClipIsIgnored)
     PlayWavResource(player, StepSound);
     EXPECT_TRUE(player.usable());
 }
+
+struct SignalCase {
+    int number;
+    const char* name;
+};
+
+void PrintTo(const SignalCase& signal, std::ostream* out)
+{
+    *out << signal.name;
+}
+
+class SoundSignalTest : public testing::TestWithParam<SignalCase> {};
+
+// A child process plays a clip, says so through a pipe, then waits to be ended by the signal.
+TEST_P(SoundSignalTest, EndsTheProcessAfterASound)
+{
+    QTemporaryDir dir;
+    useDiskDriver(dir.filePath(QStringLiteral("played.raw")));
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(GetParam().number, SIG_DFL); // as in a game started from a terminal
+        SdlSoundPlayer player;
+        PlayWavResource(player, StepSound);
+        const char played = player.usable() ? 'y' : 'n';
+        (void)!write(ready[1], &played, 1);
+        std::this_thread::sleep_for(5s);
+        _exit(0);
+    }
+    close(ready[1]);
+    char played = 0;
+    EXPECT_EQ(read(ready[0], &played, 1), 1);
+    close(ready[0]);
+    EXPECT_EQ(played, 'y');
+    kill(child, GetParam().number);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child outlived the signal";
+    EXPECT_EQ(WTERMSIG(status), GetParam().number);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SoundSignalTest, testing::Values(SignalCase{SIGTERM, "SIGTERM"}, SignalCase{SIGINT, "SIGINT"}),
+                         [](const testing::TestParamInfo<SignalCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace orbivane
