@@ -10,8 +10,12 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
+#include <future>
+#include <memory>
 #include <ostream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -20,6 +24,10 @@ namespace orbivane {
 namespace {
 
 using namespace std::chrono_literals;
+
+// The clips are 8-bit mono at 11,025 samples per second; silence is the middle value.
+constexpr double SamplesPerSecond = 11025.0;
+constexpr char Silence = '\x80';
 
 std::uint32_t le32(const QByteArray& b, int at)
 {
@@ -87,19 +95,19 @@ TEST(SdlSoundPlayer, PlaysTheClipsSamplesAndWaitsForTheirEnd)
     ASSERT_TRUE(clip);
     {
         SdlSoundPlayer player;
-        const auto started = std::chrono::steady_clock::now();
-        PlayWavResource(player, BumpSound);
-        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        const double took = secondsToRun([&] { PlayWavResource(player, BumpSound); });
         EXPECT_TRUE(player.usable());
-        EXPECT_GE(took, 2148.0 / 11025) << "playing returns only once the clip has played";
-        EXPECT_LT(took, 2148.0 / 11025 + 0.5 + 0.2);
+        EXPECT_GE(took, 2148 / SamplesPerSecond) << "playing returns only once the clip has played";
+        EXPECT_LT(took, 2148 / SamplesPerSecond + 0.5 + 0.2);
     }
     QFile played(capture);
     ASSERT_TRUE(played.open(QIODevice::ReadOnly));
     const QByteArray samples = played.readAll();
     const QByteArray expected = clip->mid(44, 2148);
-    ASSERT_GE(samples.size(), expected.size());
-    EXPECT_EQ(samples.left(expected.size()), expected);
+    // A paused device plays silence, so the clip may come after some.
+    const qsizetype at = samples.indexOf(expected);
+    ASSERT_GE(at, 0) << "the clip is played whole";
+    EXPECT_EQ(samples.left(at).count(Silence), at) << "after the silence, the samples begin with the clip's";
 }
 
 TEST(SdlSoundPlayer, NoDeviceMeansQuietReturns)
@@ -124,6 +132,39 @@ TEST(SdlSoundPlayer, ABadClipIsIgnored)
     player.play({});
     PlayWavResource(player, StepSound);
     EXPECT_TRUE(player.usable());
+}
+
+// A device that never opens: the disk driver writing into a pipe that nobody reads.
+TEST(SdlSoundPlayer, AStuckDeviceIsGivenUpInTime)
+{
+    QTemporaryDir dir;
+    const QByteArray pipe = dir.filePath(QStringLiteral("stuck")).toLocal8Bit();
+    ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+    useDiskDriver(QString::fromLocal8Bit(pipe));
+    constexpr double slack = 0.1;
+    constexpr double margin = 1.0;
+    auto player = std::make_unique<SdlSoundPlayer>(std::chrono::milliseconds(100));
+
+    const double first = secondsToRun([&] { PlayWavResource(*player, StepSound); });
+    EXPECT_LT(first, 791 / SamplesPerSecond + slack + margin) << "opening the device holds the game a bounded time";
+    EXPECT_FALSE(player->usable());
+    const double second = secondsToRun([&] { PlayWavResource(*player, CongratulationSound); });
+    EXPECT_LT(second, slack + margin) << "a device given up is not tried again";
+    const double closing = secondsToRun([&] { player.reset(); });
+    EXPECT_LT(closing, slack + margin) << "the stuck worker is not waited for";
+
+    // Reading the pipe lets the device open at last, so that the process ends cleanly; the
+    // clip whose caller stopped waiting is not played late.
+    auto heard = std::async(std::launch::async, [&] {
+        QFile reader(QString::fromLocal8Bit(pipe));
+        return reader.open(QIODevice::ReadOnly) ? reader.readAll() : QByteArray();
+    });
+    if (heard.wait_for(5s) != std::future_status::ready) {
+        ::close(::open(pipe.constData(), O_WRONLY | O_NONBLOCK)); // lets the reader go
+        FAIL() << "the worker does not close the device once it opens";
+    }
+    const QByteArray samples = heard.get();
+    EXPECT_EQ(samples.count(Silence), samples.size());
 }
 
 struct SignalCase {
