@@ -31,6 +31,8 @@ SdlAudioOutput::~SdlAudioOutput()
         SDL_CloseAudioDevice(device_);
     if (initialised_)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // SDL keeps its per-thread data for a thread it did not start until it is told to drop it.
+    SDL_TLSCleanup();
 }
 
 void SdlAudioOutput::release()
@@ -77,7 +79,7 @@ SdlAudioOutput::Clock::duration SdlAudioOutput::length() const
 bool SdlAudioOutput::open()
 {
     if (device_ != 0)
-        return clip_ == deviceFormat_;
+        return true;
     if (!initialised_) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             return false;
@@ -117,6 +119,7 @@ bool SdlAudioOutput::play(Clock::time_point deadline)
 bool SdlAudioOutput::waitForTheEnd(Clock::time_point started, Clock::time_point deadline) const
 {
     const auto bufferLength = lengthOf(bufferBytes_);
+    // The queue cannot drain before the clip has all but played: no need to look earlier.
     std::this_thread::sleep_until(std::min(started + length() - 2 * bufferLength, deadline));
     while (SDL_GetQueuedAudioSize(device_) > 0) {
         if (Clock::now() >= deadline)

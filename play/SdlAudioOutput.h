@@ -6,9 +6,10 @@
 
 namespace orbivane {
 
-// SDL2's default audio device, driven synchronously: every call may block on the device, so
-// one thread of its own makes all the calls. SDL never takes the process's signals. The
-// device opens once, paused, for the first clip's format; it runs only while a clip plays.
+// SDL2's default audio device, driven synchronously. Every call may block on the device, so
+// one thread of its own makes all the calls, from construction to destruction. SDL never takes
+// the process's signals. The device opens once, paused, for the first clip's format, and is
+// unpaused only while a clip plays.
 class SdlAudioOutput {
 public:
     using Clock = std::chrono::steady_clock;
@@ -22,10 +23,10 @@ public:
     bool load(std::span<const std::uint8_t> wav);
     // How long the loaded clip plays.
     Clock::duration length() const;
-    // Opens the device for the loaded clip's format; false if that cannot be done.
+    // Opens the device, once, for the format of the clip loaded then; false if it cannot.
     bool open();
     // Plays the loaded clip and returns once its last sample has been played; false if the
-    // deadline came first.
+    // deadline came first. A clip in another format than the device's is not played.
     bool play(Clock::time_point deadline);
 
 private:

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QtEndian>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -131,6 +132,13 @@ TEST(SdlSoundPlayer, ABadClipIsIgnored)
     player.play(junk);
     player.play({});
     PlayWavResource(player, StepSound);
+    EXPECT_TRUE(player.usable());
+
+    // The device is open for the first clip's format; a clip in another one is skipped.
+    QByteArray faster = *LoadWavResource(StepSound);
+    qToLittleEndian<quint32>(22050, faster.data() + 24); // samples per second
+    qToLittleEndian<quint32>(22050, faster.data() + 28); // bytes per second
+    player.play({reinterpret_cast<const std::uint8_t*>(faster.constData()), static_cast<std::size_t>(faster.size())});
     EXPECT_TRUE(player.usable());
 }
 
