@@ -2,37 +2,41 @@
 
 #include "SoundPlayer.h"
 
+#include <chrono>
 #include <cstdint>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 namespace orbivane {
 
-// Plays clips through SDL2's audio subsystem. The device opens once, at the first clip, for
-// that clip's format; if it cannot be opened no later clip tries again. Playing waits until
-// the queue has drained plus one device buffer, and never longer than the clip's length and
-// half a second, so a stuck device cannot hang the game.
+class SdlAudioOutput;
+
+// Plays clips through SDL2 on a worker thread that makes every SDL call, so that a stuck
+// device cannot hold the caller: play() waits for the clip's end, but never longer than the
+// clip's length and the slack, opening the device included. A device that fails to open or
+// misses that deadline is given up for the rest of the run, and later clips return at once.
 class SdlSoundPlayer final : public SoundPlayer {
 public:
-    SdlSoundPlayer() = default;
+    explicit SdlSoundPlayer(std::chrono::milliseconds slack = std::chrono::milliseconds(500));
     ~SdlSoundPlayer() override;
     SdlSoundPlayer(const SdlSoundPlayer&) = delete;
     SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
 
     void play(std::span<const std::uint8_t> wav) override;
 
-    // False once the audio device failed to open.
-    bool usable() const { return !failed_; }
+    // False once the audio device failed to open or missed a deadline.
+    bool usable() const;
 
 private:
-    bool openFor(const void* spec);
+    struct Handoff;
 
-    std::uint32_t device_ = 0;
-    bool initialised_ = false;
-    bool failed_ = false;
-    int frequency_ = 0;
-    int channels_ = 0;
-    int bytesPerSample_ = 0;
-    int bufferSamples_ = 0;
-    std::uint16_t format_ = 0;
+    static void run(std::shared_ptr<Handoff> handoff);
+    static bool nextClip(Handoff& handoff, std::unique_lock<std::mutex>& lock);
+    static void playClip(Handoff& handoff, std::unique_lock<std::mutex>& lock, SdlAudioOutput& output);
+
+    std::shared_ptr<Handoff> handoff_;
+    std::thread worker_;
 };
 
 } // namespace orbivane
