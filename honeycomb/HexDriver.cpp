@@ -1,9 +1,9 @@
-#include "HexDriver.h"
+#include "honeycomb/HexDriver.h"
 
-#include "DriverSlices.h"
-#include "HexWalls.h"
-#include "MazePalette.h"
-#include "Primitives.h"
+#include "render/DriverSlices.h"
+#include "honeycomb/HexWalls.h"
+#include "render/MazePalette.h"
+#include "render/Primitives.h"
 
 #include <numbers>
 

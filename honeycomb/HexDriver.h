@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DriverHost.h"
-#include "MazeWindowState.h"
+#include "render/DriverHost.h"
+#include "render/MazeWindowState.h"
 
 namespace orbivane {
 

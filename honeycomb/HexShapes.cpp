@@ -1,4 +1,4 @@
-#include "HexShapes.h"
+#include "honeycomb/HexShapes.h"
 
 #include <numbers>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Footprint.h"
+#include "render/Footprint.h"
 
 namespace orbivane {
 

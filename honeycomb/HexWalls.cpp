@@ -1,9 +1,9 @@
-#include "HexWalls.h"
+#include "honeycomb/HexWalls.h"
 
-#include "MazePalette.h"
-#include "MazeStyle.h"
-#include "Primitives.h"
-#include "SquareWalls.h"
+#include "render/MazePalette.h"
+#include "maze/MazeStyle.h"
+#include "render/Primitives.h"
+#include "render/SquareWalls.h"
 
 #include <numbers>
 

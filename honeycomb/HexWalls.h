@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ByteGrid.h"
-#include "Canvas.h"
-#include "GridDims.h"
-#include "HexShapes.h"
-#include "View.h"
+#include "maze/ByteGrid.h"
+#include "render/Canvas.h"
+#include "maze/GridDims.h"
+#include "honeycomb/HexShapes.h"
+#include "render/View.h"
 
 namespace orbivane {
 

@@ -1,4 +1,4 @@
-#include "CommandPictures.h"
+#include "mainwindow/CommandPictures.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

@@ -1,13 +1,13 @@
-#include "FenPrin.h"
+#include "mainwindow/FenPrin.h"
 
-#include "CommandPictures.h"
-#include "KeyCodes.h"
-#include "PathDrawing.h"
-#include "SeedText.h"
-#include "TimerDispatch.h"
-#include "Walk.h"
-#include "WavResources.h"
-#include "ZibColors.h"
+#include "mainwindow/CommandPictures.h"
+#include "mainwindow/KeyCodes.h"
+#include "play/PathDrawing.h"
+#include "maze/SeedText.h"
+#include "render/TimerDispatch.h"
+#include "play/Walk.h"
+#include "play/WavResources.h"
+#include "panel/ZibColors.h"
 
 #include <QApplication>
 #include <QCloseEvent>

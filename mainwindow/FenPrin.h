@@ -1,16 +1,16 @@
 #pragma once
 
-#include "DriverHost.h"
-#include "FenPrinControls.h"
-#include "General.h"
-#include "MazeWindowState.h"
-#include "QImageCanvas.h"
-#include "SecondsClock.h"
-#include "SettingsStore.h"
-#include "SoundCues.h"
-#include "SoundPlayer.h"
-#include "WindowLayouts.h"
-#include "ZibPanelHost.h"
+#include "render/DriverHost.h"
+#include "mainwindow/FenPrinControls.h"
+#include "mainwindow/General.h"
+#include "render/MazeWindowState.h"
+#include "render/qt/QImageCanvas.h"
+#include "maze/SecondsClock.h"
+#include "mainwindow/SettingsStore.h"
+#include "play/SoundCues.h"
+#include "play/SoundPlayer.h"
+#include "mainwindow/WindowLayouts.h"
+#include "panel/ZibPanelHost.h"
 #include "mainwindow/WorkspaceProbe.h"
 
 #include <QImage>

@@ -1,10 +1,10 @@
-#include "FenPrinControls.h"
+#include "mainwindow/FenPrinControls.h"
 
 #include "mainwindow/DepthBarStyle.h"
 
-#include "CommandPictures.h"
-#include "WindowLayouts.h"
-#include "ZibPanelFactory.h"
+#include "mainwindow/CommandPictures.h"
+#include "mainwindow/WindowLayouts.h"
+#include "panel/ZibPanelFactory.h"
 
 namespace orbivane {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "SeparatorLine.h"
-#include "ZibBttn.h"
-#include "ZibPanel.h"
+#include "mainwindow/SeparatorLine.h"
+#include "mainwindow/ZibBttn.h"
+#include "panel/ZibPanel.h"
 
 #include <QLabel>
 #include <QScrollBar>

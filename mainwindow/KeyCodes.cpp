@@ -1,6 +1,6 @@
-#include "KeyCodes.h"
+#include "mainwindow/KeyCodes.h"
 
-#include "Walk.h"
+#include "play/Walk.h"
 
 namespace orbivane {
 

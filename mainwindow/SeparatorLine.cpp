@@ -1,4 +1,4 @@
-#include "SeparatorLine.h"
+#include "mainwindow/SeparatorLine.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "SettingValues.h"
+#include "mainwindow/SettingValues.h"
 
 #include <array>
 #include <charconv>

@@ -1,6 +1,6 @@
-#include "SettingsStore.h"
+#include "mainwindow/SettingsStore.h"
 
-#include "SettingValues.h"
+#include "mainwindow/SettingValues.h"
 #include "mainwindow/IniRepair.h"
 #include "mainwindow/StoreFile.h"
 

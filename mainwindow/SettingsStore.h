@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingsTable.h"
+#include "mainwindow/SettingsTable.h"
 
 #include <QSettings>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "ZibBttn.h"
+#include "mainwindow/ZibBttn.h"
 
-#include "ZibColors.h"
+#include "panel/ZibColors.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>

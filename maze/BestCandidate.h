@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DigitGenerator.h"
-#include "MazeCarver.h"
+#include "maze/DigitGenerator.h"
+#include "maze/MazeCarver.h"
 
 namespace orbivane {
 

@@ -1,4 +1,4 @@
-#include "DigitGenerator.h"
+#include "maze/DigitGenerator.h"
 
 namespace orbivane {
 

@@ -1,4 +1,4 @@
-#include "GridDims.h"
+#include "maze/GridDims.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "GridSizing.h"
+#include "maze/GridSizing.h"
 
 #include <cmath>
 #include <limits>

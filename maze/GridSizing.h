@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MazeStyle.h"
+#include "maze/MazeStyle.h"
 
 namespace orbivane {
 

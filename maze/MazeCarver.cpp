@@ -1,6 +1,6 @@
-#include "MazeCarver.h"
+#include "maze/MazeCarver.h"
 
-#include "StyleRules.h"
+#include "maze/StyleRules.h"
 
 namespace orbivane {
 

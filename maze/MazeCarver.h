@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ByteGrid.h"
-#include "DigitGenerator.h"
-#include "GridDims.h"
-#include "StackRecord.h"
+#include "maze/ByteGrid.h"
+#include "maze/DigitGenerator.h"
+#include "maze/GridDims.h"
+#include "maze/StackRecord.h"
 
 #include <span>
 

@@ -1,7 +1,7 @@
-#include "MazeChooser.h"
+#include "maze/MazeChooser.h"
 
-#include "BestCandidate.h"
-#include "StyleRules.h"
+#include "maze/BestCandidate.h"
+#include "maze/StyleRules.h"
 
 namespace orbivane {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ByteGrid.h"
-#include "DigitGenerator.h"
-#include "GridDims.h"
-#include "MazeCarver.h"
-#include "SecondsClock.h"
-#include "StackRecord.h"
+#include "maze/ByteGrid.h"
+#include "maze/DigitGenerator.h"
+#include "maze/GridDims.h"
+#include "maze/MazeCarver.h"
+#include "maze/SecondsClock.h"
+#include "maze/StackRecord.h"
 
 #include <string_view>
 #include <vector>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ByteGrid.h"
-#include "GridDims.h"
-#include "MazeStyle.h"
-#include "StackRecord.h"
+#include "maze/ByteGrid.h"
+#include "maze/GridDims.h"
+#include "maze/MazeStyle.h"
+#include "maze/StackRecord.h"
 
 #include <cstdint>
 #include <numbers>

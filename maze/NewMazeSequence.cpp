@@ -1,6 +1,6 @@
-#include "NewMazeSequence.h"
+#include "maze/NewMazeSequence.h"
 
-#include "MazeChooser.h"
+#include "maze/MazeChooser.h"
 
 namespace orbivane {
 

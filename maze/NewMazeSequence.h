@@ -1,8 +1,8 @@
 #pragma once
 
-#include "GridSizing.h"
-#include "MazeState.h"
-#include "SecondsClock.h"
+#include "maze/GridSizing.h"
+#include "maze/MazeState.h"
+#include "maze/SecondsClock.h"
 
 namespace orbivane {
 

@@ -1,4 +1,4 @@
-#include "SecondsClock.h"
+#include "maze/SecondsClock.h"
 
 #include <chrono>
 #include <ctime>

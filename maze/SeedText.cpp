@@ -1,4 +1,4 @@
-#include "SeedText.h"
+#include "maze/SeedText.h"
 
 #include <array>
 #include <charconv>

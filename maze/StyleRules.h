@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ByteGrid.h"
-#include "DigitGenerator.h"
-#include "DirectionTables.h"
-#include "GridDims.h"
-#include "MazeStyle.h"
+#include "maze/ByteGrid.h"
+#include "maze/DigitGenerator.h"
+#include "maze/DirectionTables.h"
+#include "maze/GridDims.h"
+#include "maze/MazeStyle.h"
 
 #include <cstring>
 

@@ -1,10 +1,10 @@
-#include "PathDrawing.h"
+#include "play/PathDrawing.h"
 
-#include "DirectionTables.h"
-#include "Footprint.h"
-#include "MazePalette.h"
-#include "MazeStyle.h"
-#include "Projection.h"
+#include "maze/DirectionTables.h"
+#include "render/Footprint.h"
+#include "render/MazePalette.h"
+#include "maze/MazeStyle.h"
+#include "render/Projection.h"
 
 #include <numbers>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ByteGrid.h"
-#include "Canvas.h"
-#include "GridDims.h"
-#include "View.h"
+#include "maze/ByteGrid.h"
+#include "render/Canvas.h"
+#include "maze/GridDims.h"
+#include "render/View.h"
 
 namespace orbivane {
 

@@ -1,4 +1,4 @@
-#include "SdlAudioOutput.h"
+#include "play/SdlAudioOutput.h"
 
 #include <SDL.h>
 

@@ -1,6 +1,6 @@
-#include "SdlSoundPlayer.h"
+#include "play/SdlSoundPlayer.h"
 
-#include "SdlAudioOutput.h"
+#include "play/SdlAudioOutput.h"
 
 #include <condition_variable>
 #include <optional>

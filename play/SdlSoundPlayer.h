@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SoundPlayer.h"
+#include "play/SoundPlayer.h"
 
 #include <chrono>
 #include <cstdint>

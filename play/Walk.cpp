@@ -1,10 +1,10 @@
-#include "Walk.h"
+#include "play/Walk.h"
 
-#include "DirectionTables.h"
-#include "Footprint.h"
-#include "MazePalette.h"
-#include "NewMazeSequence.h"
-#include "PathDrawing.h"
+#include "maze/DirectionTables.h"
+#include "render/Footprint.h"
+#include "render/MazePalette.h"
+#include "maze/NewMazeSequence.h"
+#include "play/PathDrawing.h"
 
 #include <numbers>
 

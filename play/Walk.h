@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Canvas.h"
-#include "MazeState.h"
-#include "SoundCues.h"
-#include "View.h"
+#include "render/Canvas.h"
+#include "maze/MazeState.h"
+#include "play/SoundCues.h"
+#include "render/View.h"
 
 namespace orbivane {
 

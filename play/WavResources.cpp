@@ -1,4 +1,4 @@
-#include "WavResources.h"
+#include "play/WavResources.h"
 
 #include <QFile>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Canvas.h"
-#include "MazeStyle.h"
-#include "SecondsClock.h"
-#include "View.h"
+#include "render/Canvas.h"
+#include "maze/MazeStyle.h"
+#include "maze/SecondsClock.h"
+#include "render/View.h"
 
 namespace orbivane {
 

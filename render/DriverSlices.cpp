@@ -1,7 +1,7 @@
-#include "DriverSlices.h"
+#include "render/DriverSlices.h"
 
-#include "NewMazeSequence.h"
-#include "Projection.h"
+#include "maze/NewMazeSequence.h"
+#include "render/Projection.h"
 
 namespace orbivane {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DriverHost.h"
-#include "GridSizing.h"
-#include "MazeWindowState.h"
+#include "render/DriverHost.h"
+#include "maze/GridSizing.h"
+#include "render/MazeWindowState.h"
 
 namespace orbivane {
 

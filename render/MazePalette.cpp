@@ -1,4 +1,4 @@
-#include "MazePalette.h"
+#include "render/MazePalette.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "HexShapes.h"
-#include "MazePalette.h"
-#include "MazeState.h"
-#include "SquareWalls.h"
-#include "View.h"
+#include "honeycomb/HexShapes.h"
+#include "render/MazePalette.h"
+#include "maze/MazeState.h"
+#include "render/SquareWalls.h"
+#include "render/View.h"
 
 #include <cstdint>
 

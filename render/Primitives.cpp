@@ -1,4 +1,4 @@
-#include "Primitives.h"
+#include "render/Primitives.h"
 
 namespace orbivane {
 

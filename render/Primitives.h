@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Canvas.h"
-#include "Projection.h"
+#include "render/Canvas.h"
+#include "render/Projection.h"
 
 #include <array>
 

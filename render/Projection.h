@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Canvas.h"
-#include "GridDims.h"
-#include "MazeStyle.h"
-#include "View.h"
+#include "render/Canvas.h"
+#include "maze/GridDims.h"
+#include "maze/MazeStyle.h"
+#include "render/View.h"
 
 namespace orbivane {
 

@@ -1,8 +1,8 @@
-#include "SquareDriver.h"
+#include "render/SquareDriver.h"
 
-#include "DriverSlices.h"
-#include "MazePalette.h"
-#include "Primitives.h"
+#include "render/DriverSlices.h"
+#include "render/MazePalette.h"
+#include "render/Primitives.h"
 
 namespace orbivane {
 

@@ -1,8 +1,8 @@
-#include "SquareWalls.h"
+#include "render/SquareWalls.h"
 
-#include "MazePalette.h"
-#include "MazeStyle.h"
-#include "Primitives.h"
+#include "render/MazePalette.h"
+#include "maze/MazeStyle.h"
+#include "render/Primitives.h"
 
 namespace orbivane {
 

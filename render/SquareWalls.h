@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ByteGrid.h"
-#include "Canvas.h"
-#include "Footprint.h"
-#include "GridDims.h"
-#include "View.h"
+#include "maze/ByteGrid.h"
+#include "render/Canvas.h"
+#include "render/Footprint.h"
+#include "maze/GridDims.h"
+#include "render/View.h"
 
 namespace orbivane {
 

@@ -1,7 +1,7 @@
-#include "TimerDispatch.h"
+#include "render/TimerDispatch.h"
 
-#include "HexDriver.h"
-#include "SquareDriver.h"
+#include "honeycomb/HexDriver.h"
+#include "render/SquareDriver.h"
 
 namespace orbivane {
 

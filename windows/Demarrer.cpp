@@ -1,4 +1,4 @@
-#include "Demarrer.h"
+#include "windows/Demarrer.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "InstanceLock.h"
+#include "windows/InstanceLock.h"
 
 #include <QDir>
 #include <QFile>

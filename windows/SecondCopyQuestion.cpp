@@ -1,4 +1,4 @@
-#include "SecondCopyQuestion.h"
+#include "windows/SecondCopyQuestion.h"
 
 #include <QMessageBox>
 

@@ -1,12 +1,12 @@
 // Orbivane: the start window, the second-copy question, then the main window.
-#include "Demarrer.h"
-#include "FenPrin.h"
-#include "General.h"
-#include "InstanceLock.h"
-#include "SecondCopyQuestion.h"
-#include "SdlSoundPlayer.h"
-#include "SecondsClock.h"
-#include "SettingsStore.h"
+#include "windows/Demarrer.h"
+#include "mainwindow/FenPrin.h"
+#include "mainwindow/General.h"
+#include "windows/InstanceLock.h"
+#include "windows/SecondCopyQuestion.h"
+#include "play/SdlSoundPlayer.h"
+#include "maze/SecondsClock.h"
+#include "mainwindow/SettingsStore.h"
 #include "mainwindow/X11WorkspaceProbe.h"
 
 #include <QApplication>

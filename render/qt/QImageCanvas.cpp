@@ -1,4 +1,4 @@
-#include "QImageCanvas.h"
+#include "render/qt/QImageCanvas.h"
 
 #include <QPen>
 #include <QPolygon>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Canvas.h"
-#include "MazePalette.h"
+#include "render/Canvas.h"
+#include "render/MazePalette.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,5 +1,5 @@
-#include "HexWalls.h"
-#include "RecordingCanvas.h"
+#include "honeycomb/HexWalls.h"
+#include "tests/support/RecordingCanvas.h"
 
 #include <gtest/gtest.h>
 

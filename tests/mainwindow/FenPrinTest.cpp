@@ -1,11 +1,11 @@
-#include "DirectionTables.h"
-#include "FenPrin.h"
-#include "KeyCodes.h"
-#include "SdlSoundPlayer.h"
-#include "Walk.h"
-#include "WavResources.h"
-#include "RecordingSoundPlayer.h"
-#include "SteppingClock.h"
+#include "maze/DirectionTables.h"
+#include "mainwindow/FenPrin.h"
+#include "mainwindow/KeyCodes.h"
+#include "play/SdlSoundPlayer.h"
+#include "play/Walk.h"
+#include "play/WavResources.h"
+#include "tests/support/RecordingSoundPlayer.h"
+#include "tests/support/SteppingClock.h"
 
 #include <gtest/gtest.h>
 

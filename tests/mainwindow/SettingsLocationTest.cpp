@@ -1,4 +1,4 @@
-#include "SettingsStore.h"
+#include "mainwindow/SettingsStore.h"
 
 #include <gtest/gtest.h>
 

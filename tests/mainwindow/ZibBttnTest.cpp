@@ -1,4 +1,4 @@
-#include "ZibBttn.h"
+#include "mainwindow/ZibBttn.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "DirectionTables.h"
+#include "maze/DirectionTables.h"
 
 #include <gtest/gtest.h>
 

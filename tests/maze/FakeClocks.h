@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SecondsClock.h"
+#include "maze/SecondsClock.h"
 
 #include <utility>
 #include <vector>

@@ -1,5 +1,5 @@
-#include "GridDims.h"
-#include "GridSizing.h"
+#include "maze/GridDims.h"
+#include "maze/GridSizing.h"
 
 #include <gtest/gtest.h>
 

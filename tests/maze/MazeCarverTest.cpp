@@ -1,5 +1,5 @@
-#include "MazeCarver.h"
-#include "MazeFixtures.h"
+#include "maze/MazeCarver.h"
+#include "tests/maze/MazeFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "BestCandidate.h"
-#include "FakeClocks.h"
-#include "MazeChooser.h"
+#include "maze/BestCandidate.h"
+#include "tests/maze/FakeClocks.h"
+#include "maze/MazeChooser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ByteGrid.h"
-#include "DirectionTables.h"
-#include "GridDims.h"
-#include "MazeStyle.h"
+#include "maze/ByteGrid.h"
+#include "maze/DirectionTables.h"
+#include "maze/GridDims.h"
+#include "maze/MazeStyle.h"
 
 #include <utility>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "NewMazeSequence.h"
+#include "maze/NewMazeSequence.h"
 
 #include <gtest/gtest.h>
 

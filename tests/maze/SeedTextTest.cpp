@@ -1,5 +1,5 @@
-#include "DigitGenerator.h"
-#include "SeedText.h"
+#include "maze/DigitGenerator.h"
+#include "maze/SeedText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "PanelPainting.h"
+#include "panel/PanelPainting.h"
 
 #include <gtest/gtest.h>
 

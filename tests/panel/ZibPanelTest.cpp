@@ -1,8 +1,8 @@
-#include "LoopbackHttpServer.h"
-#include "ZibPanel.h"
-#include "ZibPanelFactory.h"
-#include "ZibPanelHost.h"
-#include "ZibPropertyBag.h"
+#include "tests/support/LoopbackHttpServer.h"
+#include "panel/ZibPanel.h"
+#include "panel/ZibPanelFactory.h"
+#include "panel/ZibPanelHost.h"
+#include "panel/ZibPropertyBag.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "SdlSoundPlayer.h"
-#include "WavResources.h"
+#include "play/SdlSoundPlayer.h"
+#include "play/WavResources.h"
 
 #include <gtest/gtest.h>
 

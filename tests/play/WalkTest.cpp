@@ -1,8 +1,8 @@
-#include "MazeCarver.h"
-#include "NewMazeSequence.h"
-#include "PathDrawing.h"
-#include "RecordingCanvas.h"
-#include "Walk.h"
+#include "maze/MazeCarver.h"
+#include "maze/NewMazeSequence.h"
+#include "play/PathDrawing.h"
+#include "tests/support/RecordingCanvas.h"
+#include "play/Walk.h"
 
 #include <gtest/gtest.h>
 

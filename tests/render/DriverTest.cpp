@@ -1,7 +1,7 @@
-#include "MazeCarver.h"
-#include "NewMazeSequence.h"
-#include "TestDriverHost.h"
-#include "TimerDispatch.h"
+#include "maze/MazeCarver.h"
+#include "maze/NewMazeSequence.h"
+#include "tests/support/TestDriverHost.h"
+#include "render/TimerDispatch.h"
 
 #include <gtest/gtest.h>
 

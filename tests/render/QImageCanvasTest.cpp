@@ -1,9 +1,9 @@
-#include "MazeCarver.h"
-#include "NewMazeSequence.h"
-#include "Projection.h"
-#include "QImageCanvas.h"
-#include "TestDriverHost.h"
-#include "TimerDispatch.h"
+#include "maze/MazeCarver.h"
+#include "maze/NewMazeSequence.h"
+#include "render/Projection.h"
+#include "render/qt/QImageCanvas.h"
+#include "tests/support/TestDriverHost.h"
+#include "render/TimerDispatch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "MazeCarver.h"
-#include "Primitives.h"
-#include "RecordingCanvas.h"
-#include "SquareWalls.h"
+#include "maze/MazeCarver.h"
+#include "render/Primitives.h"
+#include "tests/support/RecordingCanvas.h"
+#include "render/SquareWalls.h"
 
 #include <gtest/gtest.h>
 

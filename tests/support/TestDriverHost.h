@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DriverHost.h"
-#include "RecordingCanvas.h"
+#include "render/DriverHost.h"
+#include "tests/support/RecordingCanvas.h"
 
 #include <functional>
 #include <vector>

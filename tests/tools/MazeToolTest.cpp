@@ -1,6 +1,6 @@
-#include "FakeClocks.h"
-#include "MazeChooser.h"
-#include "MazeTool.h"
+#include "tests/maze/FakeClocks.h"
+#include "maze/MazeChooser.h"
+#include "tools/orbivane-maze/MazeTool.h"
 
 #include <gtest/gtest.h>
 

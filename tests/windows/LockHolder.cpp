@@ -1,6 +1,6 @@
 // Test helper: a running copy of the program as the instance lock sees it. It says whether it
 // found another copy ("alone" or "another"), then runs until it is killed.
-#include "InstanceLock.h"
+#include "windows/InstanceLock.h"
 
 #include <QCoreApplication>
 

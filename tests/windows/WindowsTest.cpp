@@ -1,6 +1,6 @@
-#include "Demarrer.h"
-#include "InstanceLock.h"
-#include "SecondCopyQuestion.h"
+#include "windows/Demarrer.h"
+#include "windows/InstanceLock.h"
+#include "windows/SecondCopyQuestion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // One carve and solve of a candidate, as the chooser does it many times in its budget.
-#include "DigitGenerator.h"
-#include "GridDims.h"
-#include "MazeCarver.h"
+#include "maze/DigitGenerator.h"
+#include "maze/GridDims.h"
+#include "maze/MazeCarver.h"
 
 #include <benchmark/benchmark.h>
 

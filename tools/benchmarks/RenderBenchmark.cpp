@@ -1,11 +1,11 @@
 // One full drawing run of the largest maze the program makes (large layout, cell 0.2 inch,
 // thickness 0.2) on the Qt canvas, slice by slice as the window's timer runs it.
-#include "DriverHost.h"
-#include "DriverSlices.h"
-#include "MazeWindowState.h"
-#include "NewMazeSequence.h"
-#include "QImageCanvas.h"
-#include "TimerDispatch.h"
+#include "render/DriverHost.h"
+#include "render/DriverSlices.h"
+#include "render/MazeWindowState.h"
+#include "maze/NewMazeSequence.h"
+#include "render/qt/QImageCanvas.h"
+#include "render/TimerDispatch.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Times the main window as a user starts it: from the start-up sequence to the first maze
 // fully drawn (small layout, the real 0.25 s chooser), and the longest drawing slice of the
 // largest maze the program makes (large layout, cell 0.2 inch, thickness 0.2).
-#include "FenPrin.h"
+#include "mainwindow/FenPrin.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

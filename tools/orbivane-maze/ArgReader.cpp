@@ -1,4 +1,4 @@
-#include "ArgReader.h"
+#include "tools/orbivane-maze/ArgReader.h"
 
 #include <charconv>
 #include <cmath>

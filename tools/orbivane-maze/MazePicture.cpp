@@ -1,12 +1,12 @@
-#include "MazePicture.h"
+#include "tools/orbivane-maze/MazePicture.h"
 
-#include "DriverHost.h"
-#include "MazeWindowState.h"
-#include "NewMazeSequence.h"
-#include "PathDrawing.h"
-#include "Projection.h"
-#include "QImageCanvas.h"
-#include "TimerDispatch.h"
+#include "render/DriverHost.h"
+#include "render/MazeWindowState.h"
+#include "maze/NewMazeSequence.h"
+#include "play/PathDrawing.h"
+#include "render/Projection.h"
+#include "render/qt/QImageCanvas.h"
+#include "render/TimerDispatch.h"
 
 #include <QSaveFile>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MazeState.h"
-#include "MazeToolOptions.h"
+#include "maze/MazeState.h"
+#include "tools/orbivane-maze/MazeToolOptions.h"
 
 #include <string>
 

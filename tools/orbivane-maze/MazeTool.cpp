@@ -1,10 +1,10 @@
-#include "MazeTool.h"
+#include "tools/orbivane-maze/MazeTool.h"
 
-#include "ArgReader.h"
-#include "DriverSlices.h"
-#include "MazeChooser.h"
-#include "MazePicture.h"
-#include "MazeToolOptions.h"
+#include "tools/orbivane-maze/ArgReader.h"
+#include "render/DriverSlices.h"
+#include "maze/MazeChooser.h"
+#include "tools/orbivane-maze/MazePicture.h"
+#include "tools/orbivane-maze/MazeToolOptions.h"
 
 #include <charconv>
 #include <sstream>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "GridSizing.h"
-#include "MazePalette.h"
-#include "MazeStyle.h"
-#include "View.h"
+#include "maze/GridSizing.h"
+#include "render/MazePalette.h"
+#include "maze/MazeStyle.h"
+#include "render/View.h"
 
 #include <optional>
 #include <span>

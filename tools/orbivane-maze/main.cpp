@@ -1,4 +1,4 @@
-#include "MazeTool.h"
+#include "tools/orbivane-maze/MazeTool.h"
 
 #include <iostream>
 #include <string_view>

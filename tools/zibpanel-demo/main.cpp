@@ -1,6 +1,6 @@
 // zibpanel-demo: a grid of panels showing every look of the ZibPanel control.
-#include "ZibPanel.h"
-#include "ZibPanelFactory.h"
+#include "panel/ZibPanel.h"
+#include "panel/ZibPanelFactory.h"
 
 #include <QApplication>
 #include <QGridLayout>
