@@ -3,7 +3,7 @@
 #include "render/MazePalette.h"
 #include "maze/MazeStyle.h"
 #include "render/Primitives.h"
-#include "render/SquareWalls.h"
+#include "render/Pieces.h"
 
 #include <numbers>
 

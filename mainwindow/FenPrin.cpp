@@ -2,9 +2,11 @@
 
 #include "mainwindow/CommandPictures.h"
 #include "mainwindow/KeyCodes.h"
-#include "play/PathDrawing.h"
+#include "classic/ClassicPath.h"
+#include "honeycomb/HexPath.h"
+#include "render/PathLines.h"
 #include "maze/SeedText.h"
-#include "render/TimerDispatch.h"
+#include "drawing/TimerDispatch.h"
 #include "play/Walk.h"
 #include "play/WavResources.h"
 #include "panel/ZibColors.h"

@@ -4,7 +4,7 @@
 #include "render/Footprint.h"
 #include "render/MazePalette.h"
 #include "maze/NewMazeSequence.h"
-#include "play/PathDrawing.h"
+#include "render/PathLines.h"
 
 #include <numbers>
 
@@ -87,7 +87,7 @@ KeyOutcome HandleWalkKey(MazeState& m, const View& view, MazeStyle style, int ke
     const int tx = wx + dx;
     const int ty = wy + dy;
     if (ty >= m.Dims.MaxY) {
-        DrawPathSegment(canvas, view, m.PosXf, m.PosYf, m.PosXf, view.ModelDepth, shade::Path);
+        DrawPathSegment(canvas, view, {m.PosXf, m.PosYf}, {m.PosXf, view.ModelDepth}, shade::Path);
         m.ExitReached = true;
         sounds.SonFelicitations();
         m.PosX = static_cast<std::int16_t>(tx);
@@ -103,7 +103,7 @@ KeyOutcome HandleWalkKey(MazeState& m, const View& view, MazeStyle style, int ke
         m.Trail(m.PosY, m.PosX) = cell::Abandoned;
     }
     const ModelXY next = stepCentre(style, m, dx, dy, tx);
-    DrawPathSegment(canvas, view, m.PosXf, m.PosYf, next.x, next.y, pen);
+    DrawPathSegment(canvas, view, {m.PosXf, m.PosYf}, next, pen);
     m.PosX = static_cast<std::int16_t>(tx);
     m.PosY = static_cast<std::int16_t>(ty);
     m.PosXf = next.x;

@@ -3,7 +3,7 @@
 #include "honeycomb/HexShapes.h"
 #include "render/MazePalette.h"
 #include "maze/MazeState.h"
-#include "render/SquareWalls.h"
+#include "classic/SquareWalls.h"
 #include "render/View.h"
 
 #include <cstdint>

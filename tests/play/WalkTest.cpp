@@ -1,6 +1,8 @@
 #include "maze/MazeCarver.h"
 #include "maze/NewMazeSequence.h"
-#include "play/PathDrawing.h"
+#include "classic/ClassicPath.h"
+#include "honeycomb/HexPath.h"
+#include "render/PathLines.h"
 #include "tests/support/RecordingCanvas.h"
 #include "play/Walk.h"
 

@@ -1,7 +1,7 @@
 #include "maze/MazeCarver.h"
 #include "maze/NewMazeSequence.h"
 #include "tests/support/TestDriverHost.h"
-#include "render/TimerDispatch.h"
+#include "drawing/TimerDispatch.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "render/Projection.h"
 #include "render/qt/QImageCanvas.h"
 #include "tests/support/TestDriverHost.h"
-#include "render/TimerDispatch.h"
+#include "drawing/TimerDispatch.h"
 
 #include <gtest/gtest.h>
 

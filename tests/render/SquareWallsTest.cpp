@@ -1,7 +1,8 @@
 #include "maze/MazeCarver.h"
 #include "render/Primitives.h"
 #include "tests/support/RecordingCanvas.h"
-#include "render/SquareWalls.h"
+#include "classic/SquareWalls.h"
+#include "render/Pieces.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "render/MazeWindowState.h"
 #include "maze/NewMazeSequence.h"
 #include "render/qt/QImageCanvas.h"
-#include "render/TimerDispatch.h"
+#include "drawing/TimerDispatch.h"
 
 #include <benchmark/benchmark.h>
 

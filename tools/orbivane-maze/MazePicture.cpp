@@ -3,10 +3,12 @@
 #include "render/DriverHost.h"
 #include "render/MazeWindowState.h"
 #include "maze/NewMazeSequence.h"
-#include "play/PathDrawing.h"
+#include "classic/ClassicPath.h"
+#include "honeycomb/HexPath.h"
+#include "render/PathLines.h"
 #include "render/Projection.h"
 #include "render/qt/QImageCanvas.h"
-#include "render/TimerDispatch.h"
+#include "drawing/TimerDispatch.h"
 
 #include <QSaveFile>
 

@@ -1,4 +1,4 @@
-#include "render/SquareDriver.h"
+#include "classic/SquareDriver.h"
 
 #include "render/DriverSlices.h"
 #include "render/MazePalette.h"

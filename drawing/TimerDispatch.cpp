@@ -1,7 +1,7 @@
-#include "render/TimerDispatch.h"
+#include "drawing/TimerDispatch.h"
 
 #include "honeycomb/HexDriver.h"
-#include "render/SquareDriver.h"
+#include "classic/SquareDriver.h"
 
 namespace orbivane {
 
