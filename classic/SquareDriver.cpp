@@ -6,14 +6,10 @@
 
 namespace orbivane {
 
-namespace {
-
-constexpr MazeStyle Style = MazeStyle::Classic;
-
-void floorSlice(MazeWindowState& state, DriverHost& host)
+void SquareDriver::floorSlice(MazeWindowState& state, DriverHost& host)
 {
     const View& view = state.ViewParams;
-    state.Cursors.Square = SquareShapes::forThickness(state.Maze.HedgeThickness);
+    shapes_ = SquareShapes::forThickness(state.Maze.HedgeThickness);
     host.paletteOn();
     const double w = view.ModelWidth;
     const double d = view.ModelDepth;
@@ -22,30 +18,28 @@ void floorSlice(MazeWindowState& state, DriverHost& host)
     state.Cursors.RowCursor = 0;
     state.Maze.Phase = phase::Rows;
     host.paletteOff();
-    EndSlice(state, host, Style, false);
+    EndSlice(state, host, false);
 }
 
-void rowPairSlice(MazeWindowState& state, DriverHost& host)
+void SquareDriver::rowPairSlice(MazeWindowState& state, DriverHost& host)
 {
-    RowsSlice(state, host, Style, [&] {
+    RowsSlice(state, host, [&] {
         DrawingCursors& cursors = state.Cursors;
         const MazeState& maze = state.Maze;
         if (state.ViewParams.HedgesDrawable)
             cursors.RowCursor = static_cast<std::int16_t>(DrawSquareRowPair(
-                host.canvas(), state.ViewParams, cursors.Square, maze.Page, maze.Dims, cursors.RowCursor, cursors.RowY));
+                host.canvas(), state.ViewParams, shapes_, maze.Page, maze.Dims, cursors.RowCursor, cursors.RowY));
         else
             cursors.RowCursor = static_cast<std::int16_t>(cursors.RowCursor + 2);
         cursors.RowY += 1.0;
     });
 }
 
-} // namespace
-
-void DrawSquareMaze(MazeWindowState& state, DriverHost& host)
+void SquareDriver::slice(MazeWindowState& state, DriverHost& host)
 {
     switch (state.Maze.Phase) {
     case phase::Start:
-        SetUpSlice(state, host, Style);
+        SetUpSlice(state, host);
         return;
     case phase::Floor:
         floorSlice(state, host);

@@ -5,12 +5,12 @@
 
 namespace orbivane {
 
-// The tick of the drawing timer: disables it, then runs one slice of the driver of the style
-// the host has selected.
-void TimerTick(MazeWindowState& state, DriverHost& host);
+// One tick of the drawing timer: one slice of the driver of the style the host shows (a new
+// driver when the style changed). True when the run wants another tick.
+bool TimerTick(MazeWindowState& state, DriverHost& host);
 
 // Starts a drawing run as a repaint does and runs its slices one after the other until the
-// driver stops re-arming the timer. Returns the number of slices.
+// driver wants no more ticks. Returns the number of slices.
 int RunDrawingToEnd(MazeWindowState& state, DriverHost& host);
 
 } // namespace orbivane

@@ -11,7 +11,6 @@ namespace orbivane {
 
 namespace {
 
-constexpr MazeStyle Style = MazeStyle::Honeycomb;
 constexpr double s = std::numbers::sqrt3;
 
 void drawFloorPiece(DriverHost& host, const View& view, const Footprint& piece)
@@ -20,17 +19,17 @@ void drawFloorPiece(DriverHost& host, const View& view, const Footprint& piece)
              {piece[3].x, piece[3].y, 0}, shade::Floor);
 }
 
-void tablesSlice(MazeWindowState& state, DriverHost& host)
+void tablesSlice(MazeWindowState& state, DriverHost& host, HexShapes& shapes)
 {
-    state.Cursors.Hex = HexShapes::forThickness(state.Maze.HedgeThickness, state.ViewParams.ModelWidth);
+    shapes = HexShapes::forThickness(state.Maze.HedgeThickness, state.ViewParams.ModelWidth);
     state.Cursors.RowCursor = 0;
     state.Maze.Phase = phase::FloorBands;
-    EndSlice(state, host, Style, false);
+    EndSlice(state, host, false);
 }
 
 // The floor between the cell rows, one band of s in depth; the far and near edges are left to
 // the next phase.
-void floorBandSlice(MazeWindowState& state, DriverHost& host)
+void floorBandSlice(MazeWindowState& state, DriverHost& host, const HexShapes& shapes)
 {
     DrawingCursors& cursors = state.Cursors;
     const int maxY = state.Maze.Dims.MaxY;
@@ -40,7 +39,7 @@ void floorBandSlice(MazeWindowState& state, DriverHost& host)
         state.Maze.Phase = phase::FloorEdges;
     } else {
         const double bandY = s * (cursors.RowCursor / 4);
-        const auto& band = cursors.Hex.FloorBand;
+        const auto& band = shapes.FloorBand;
         if (cursors.RowCursor > 0) {
             drawFloorPiece(host, state.ViewParams, shifted(band[0], 0, bandY));
             drawFloorPiece(host, state.ViewParams, shifted(band[1], 0, bandY));
@@ -51,11 +50,11 @@ void floorBandSlice(MazeWindowState& state, DriverHost& host)
         cursors.RowCursor = static_cast<std::int16_t>(cursors.RowCursor + 4);
     }
     host.paletteOff();
-    EndSlice(state, host, Style, false);
+    EndSlice(state, host, false);
 }
 
 // The floor along the far edge of one column group, and its mirror along the near edge.
-void floorEdgeSlice(MazeWindowState& state, DriverHost& host)
+void floorEdgeSlice(MazeWindowState& state, DriverHost& host, const HexShapes& shapes)
 {
     DrawingCursors& cursors = state.Cursors;
     const View& view = state.ViewParams;
@@ -67,7 +66,7 @@ void floorEdgeSlice(MazeWindowState& state, DriverHost& host)
         state.Maze.Phase = phase::Rows;
     } else {
         const double groupX = HexGroupWidth * (cursors.ColCursor / 8);
-        for (const auto& edge : cursors.Hex.FloorEdge) {
+        for (const auto& edge : shapes.FloorEdge) {
             const Footprint piece = shifted(edge, groupX, 0);
             drawFloorPiece(host, view, piece);
             drawFloorPiece(host, view, mirroredInDepth(piece, view.ModelDepth));
@@ -75,15 +74,15 @@ void floorEdgeSlice(MazeWindowState& state, DriverHost& host)
         cursors.ColCursor = static_cast<std::int16_t>(cursors.ColCursor + 8);
     }
     host.paletteOff();
-    EndSlice(state, host, Style, false);
+    EndSlice(state, host, false);
 }
 
-void rowSlice(MazeWindowState& state, DriverHost& host)
+void rowSlice(MazeWindowState& state, DriverHost& host, const HexShapes& shapes)
 {
-    RowsSlice(state, host, Style, [&] {
+    RowsSlice(state, host, [&] {
         DrawingCursors& cursors = state.Cursors;
         if (state.ViewParams.HedgesDrawable)
-            DrawHexRow(host.canvas(), state.ViewParams, cursors.Hex, state.Maze.Page, state.Maze.Dims, cursors.RowCursor);
+            DrawHexRow(host.canvas(), state.ViewParams, shapes, state.Maze.Page, state.Maze.Dims, cursors.RowCursor);
         if (++cursors.HexRowPhase == 4) {
             cursors.HexRowPhase = 0;
             cursors.RowY += s;
@@ -94,23 +93,23 @@ void rowSlice(MazeWindowState& state, DriverHost& host)
 
 } // namespace
 
-void DrawHexMaze(MazeWindowState& state, DriverHost& host)
+void HexDriver::slice(MazeWindowState& state, DriverHost& host)
 {
     switch (state.Maze.Phase) {
     case phase::Start:
-        SetUpSlice(state, host, Style);
+        SetUpSlice(state, host);
         return;
     case phase::Floor:
-        tablesSlice(state, host);
+        tablesSlice(state, host, shapes_);
         return;
     case phase::FloorBands:
-        floorBandSlice(state, host);
+        floorBandSlice(state, host, shapes_);
         return;
     case phase::FloorEdges:
-        floorEdgeSlice(state, host);
+        floorEdgeSlice(state, host, shapes_);
         return;
     case phase::Rows:
-        rowSlice(state, host);
+        rowSlice(state, host, shapes_);
         return;
     default:
         host.yield();

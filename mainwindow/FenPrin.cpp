@@ -2,9 +2,7 @@
 
 #include "mainwindow/CommandPictures.h"
 #include "mainwindow/KeyCodes.h"
-#include "classic/ClassicPath.h"
-#include "honeycomb/HexPath.h"
-#include "render/PathLines.h"
+#include "drawing/StyleKits.h"
 #include "maze/SeedText.h"
 #include "drawing/TimerDispatch.h"
 #include "play/Walk.h"
@@ -64,7 +62,7 @@ FenPrin::FenPrin(SettingsStore& store, General& general, SecondsClock& clock, So
     canvas_ = std::make_unique<QImageCanvas>(surface_, state_.Palette);
     timer1_.setSingleShot(true);
     timer1_.setInterval(1);
-    connect(&timer1_, &QTimer::timeout, this, [this] { TimerTick(state_, *this); });
+    connect(&timer1_, &QTimer::timeout, this, &FenPrin::tick);
     c_ = BuildFenPrinControls(*this, this);
     connectCommands();
     connectMenus();
@@ -361,11 +359,16 @@ void FenPrin::paintHandler()
     }
 }
 
+void FenPrin::tick()
+{
+    setTimerEnabled(TimerTick(state_, *this));
+}
+
 void FenPrin::finishDrawingRun()
 {
     while (timer1_.isActive()) {
         timer1_.stop();
-        TimerTick(state_, *this); // a slice that is not the last arms the timer again
+        tick(); // a slice that is not the last arms the timer again
     }
 }
 
@@ -385,6 +388,11 @@ void FenPrin::paintEvent(QPaintEvent*)
 WindowGeometry FenPrin::geometry() const
 {
     return {width(), height(), c_.Forme1->width(), c_.Forme6->height(), c_.Forme7->height()};
+}
+
+const StyleKit& FenPrin::kit() const
+{
+    return KitFor(honeycombSelected() ? MazeStyle::Honeycomb : MazeStyle::Classic);
 }
 
 bool FenPrin::honeycombSelected() const
@@ -413,27 +421,21 @@ void FenPrin::clearSurface()
     canvas_->clear(windowBack());
 }
 
-void FenPrin::replayPath(MazeStyle style)
+void FenPrin::replayPath()
 {
     const MazeState& m = state_.Maze;
     if (m.Trail.empty())
         return;
-    if (style == MazeStyle::Classic)
-        ReplaySquarePath(*canvas_, state_.ViewParams, m.Trail, m.Dims, m.HedgeThickness, m.ExitReached);
-    else
-        ReplayHexPath(*canvas_, state_.ViewParams, m.Trail, m.Dims, m.ExitReached);
+    kit().replayPath(*canvas_, state_.ViewParams, m.Trail, m.Dims, m.HedgeThickness, m.ExitReached);
     yield();
 }
 
-void FenPrin::drawSolution(MazeStyle style)
+void FenPrin::drawSolution()
 {
     const MazeState& m = state_.Maze;
     if (m.Page.empty())
         return;
-    if (style == MazeStyle::Classic)
-        DrawSquareSolution(*canvas_, state_.ViewParams, m.Page, m.Dims, m.HedgeThickness);
-    else
-        DrawHexSolution(*canvas_, state_.ViewParams, m.Page, m.Dims);
+    kit().drawSolution(*canvas_, state_.ViewParams, m.Page, m.Dims, m.HedgeThickness);
     yield();
 }
 
@@ -467,16 +469,11 @@ void FenPrin::playCue(int number)
     PlayWavResource(sounds_, number);
 }
 
-MazeStyle FenPrin::currentStyle() const
-{
-    return honeycombSelected() ? MazeStyle::Honeycomb : MazeStyle::Classic;
-}
-
 void FenPrin::keyPressEvent(QKeyEvent* event)
 {
     const int key = VirtualKeyFromQt(event->key(), event->modifiers());
     const KeyOutcome outcome =
-        key == 0 ? KeyOutcome::Ignored : HandleWalkKey(state_.Maze, state_.ViewParams, currentStyle(), key, *canvas_, *this);
+        key == 0 ? KeyOutcome::Ignored : HandleWalkKey(state_.Maze, state_.ViewParams, kit(), key, *canvas_, *this);
     switch (outcome) {
     case KeyOutcome::Ignored:
         QWidget::keyPressEvent(event);
@@ -500,7 +497,7 @@ void FenPrin::showEvent(QShowEvent* event)
 void FenPrin::erasePath()
 {
     HidePopUps();
-    EraseWalk(state_.Maze, currentStyle());
+    EraseWalk(state_.Maze, kit());
     requestRepaint();
 }
 
@@ -508,7 +505,7 @@ void FenPrin::showSolution()
 {
     HidePopUps();
     state_.Maze.SolutionShown = true;
-    drawSolution(currentStyle());
+    drawSolution();
 }
 
 void FenPrin::switchSounds()

@@ -61,14 +61,15 @@ public:
     Canvas& canvas() override { return *canvas_; }
     SecondsClock& clock() override { return clock_; }
     WindowGeometry geometry() const override;
-    bool honeycombSelected() const override;
+    const StyleKit& kit() const override;
+    // True when the first style item is captioned "Nid d'abeilles «".
+    bool honeycombSelected() const;
     void yield() override;
-    void setTimerEnabled(bool enabled) override;
     void paletteOn() override {}
     void paletteOff() override {}
     void clearSurface() override;
-    void replayPath(MazeStyle style) override;
-    void drawSolution(MazeStyle style) override;
+    void replayPath() override;
+    void drawSolution() override;
     void congratulate() override;
     void enableEraseAndSolution() override;
 
@@ -122,7 +123,8 @@ private:
     void switchSounds();
     void showSoundPicture();
     void playCue(int number);
-    MazeStyle currentStyle() const;
+    void tick();
+    void setTimerEnabled(bool enabled);
     Rgb windowBack() const;
 
     SettingsStore& store_;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "render/Canvas.h"
-#include "maze/MazeStyle.h"
 #include "maze/SecondsClock.h"
+#include "render/Canvas.h"
+#include "render/StyleKit.h"
 #include "render/View.h"
 
 namespace orbivane {
@@ -15,20 +15,19 @@ public:
     virtual Canvas& canvas() = 0;
     virtual SecondsClock& clock() = 0;
     virtual WindowGeometry geometry() const = 0;
-    // True when the first style item is captioned "Nid d'abeilles «".
-    virtual bool honeycombSelected() const = 0;
+    // The kit of the style the window shows.
+    virtual const StyleKit& kit() const = 0;
 
     // Lets the pending window events run; their handlers may change Phase and the flags.
     virtual void yield() = 0;
-    virtual void setTimerEnabled(bool enabled) = 0;
     // Around the drawing of a slice: the maze palette is selected, then the previous one back.
     virtual void paletteOn() = 0;
     virtual void paletteOff() = 0;
     virtual void clearSurface() = 0;
 
     // The final actions of a run.
-    virtual void replayPath(MazeStyle style) = 0;
-    virtual void drawSolution(MazeStyle style) = 0;
+    virtual void replayPath() = 0;
+    virtual void drawSolution() = 0;
     virtual void congratulate() = 0;
     virtual void enableEraseAndSolution() = 0;
 };
@@ -37,11 +36,10 @@ public:
 class QuietDriverHost : public DriverHost {
 public:
     void yield() override {}
-    void setTimerEnabled(bool) override {}
     void paletteOn() override {}
     void paletteOff() override {}
-    void replayPath(MazeStyle) override {}
-    void drawSolution(MazeStyle) override {}
+    void replayPath() override {}
+    void drawSolution() override {}
     void congratulate() override {}
     void enableEraseAndSolution() override {}
 };

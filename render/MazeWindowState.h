@@ -1,23 +1,21 @@
 #pragma once
 
-#include "honeycomb/HexShapes.h"
-#include "render/MazePalette.h"
 #include "maze/MazeState.h"
-#include "classic/SquareWalls.h"
+#include "render/MazePalette.h"
+#include "render/StyleKit.h"
 #include "render/View.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace orbivane {
 
-// Where a drawing run has got to, and the footprints it drew with.
+// Where a drawing run has got to.
 struct DrawingCursors {
     std::int16_t RowCursor = 0;
     std::int16_t ColCursor = 0;
     double RowY = 0;
     std::uint8_t HexRowPhase = 0;
-    SquareShapes Square;
-    HexShapes Hex;
 };
 
 // Everything the main window knows about its maze: the maze and walk, the view, the colours
@@ -28,6 +26,10 @@ struct MazeWindowState {
     RampDivisors Divisors;
     MazePalette Palette = BuildSurfacePalette(Divisors);
     DrawingCursors Cursors;
+    // The driver of the run, made by the kit of the style the run draws.
+    std::unique_ptr<StyleDriver> Driver;
+    // Set by a slice that wants the timer to tick again.
+    bool TickWanted = false;
 };
 
 } // namespace orbivane

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace orbivane {
 
@@ -30,28 +29,14 @@ Point ProjectPoint(const ModelPoint& p, const View& v)
     return {v.AreaLeft + toPixel(std::floor(horizontal * v.ScaleX)), v.AreaBottom - toPixel(std::floor(vertical * v.ScaleY))};
 }
 
-double ModelWidthOf(MazeStyle style, const GridDims& dims, double t)
-{
-    if (style == MazeStyle::Classic)
-        return dims.Cols + t;
-    return (dims.Cols - 1) * 3.0 / 2 + 2 + t / std::numbers::sqrt3;
-}
-
-double ModelDepthOf(MazeStyle style, const GridDims& dims, double t)
-{
-    if (style == MazeStyle::Classic)
-        return dims.Rows + t;
-    return dims.Rows * std::numbers::sqrt3 + t;
-}
-
 View ComputeView(const ViewRequest& r)
 {
     View view;
     const double angle = r.depthAngleDeg * (std::atan(1.0) / 45);
     view.SinTilt = std::sin(angle);
     view.CosTilt = std::cos(angle);
-    view.ModelWidth = ModelWidthOf(r.style, r.dims, r.hedgeThickness);
-    view.ModelDepth = ModelDepthOf(r.style, r.dims, r.hedgeThickness);
+    view.ModelWidth = r.modelWidth;
+    view.ModelDepth = r.modelDepth;
     view.HedgesDrawable = r.hedgeHeight < view.ModelWidth;
     view.HedgeHeight = view.HedgesDrawable ? r.hedgeHeight : 0.0;
 

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "render/Canvas.h"
-#include "maze/GridDims.h"
-#include "maze/MazeStyle.h"
 #include "render/View.h"
 
 namespace orbivane {
@@ -17,14 +15,10 @@ struct ModelPoint {
 // its near edge on the bottom edge, nearer parts spread wider.
 Point ProjectPoint(const ModelPoint& p, const View& view);
 
-double ModelWidthOf(MazeStyle style, const GridDims& dims, double hedgeThickness);
-double ModelDepthOf(MazeStyle style, const GridDims& dims, double hedgeThickness);
-
 struct ViewRequest {
-    MazeStyle style = MazeStyle::Classic;
-    GridDims dims;
+    double modelWidth = 0; // the floor's size in model units, as the style gives it
+    double modelDepth = 0;
     double hedgeHeight = 4.0;
-    double hedgeThickness = 0.3;
     double depthAngleDeg = 62.0;
     WindowGeometry geometry;
 };

@@ -5,7 +5,7 @@
 namespace orbivane {
 namespace {
 
-TEST(NewMazeSequence, FitsTheAreaAndStartsTheWalk)
+TEST(NewMazeSequence, FitsTheArea)
 {
     for (auto style : {MazeStyle::Classic, MazeStyle::Honeycomb}) {
         MazeState state;
@@ -21,19 +21,8 @@ TEST(NewMazeSequence, FitsTheAreaAndStartsTheWalk)
         EXPECT_EQ(state.DepthAngleDeg, 47.0);
         EXPECT_FALSE(state.NewMazeWanted);
         EXPECT_EQ(state.Stack.size(), static_cast<std::size_t>(state.Dims.CellCount) + 1);
-        ASSERT_EQ(state.Trail.maxX(), state.Dims.MaxX);
-        ASSERT_EQ(state.Trail.maxY(), state.Dims.MaxY);
-
-        EXPECT_EQ(state.PosX, classic ? 1 : 3);
-        EXPECT_EQ(state.PosY, classic ? 1 : 2);
-        EXPECT_DOUBLE_EQ(state.PosXf, classic ? 0.65 : 1.0);
-        EXPECT_DOUBLE_EQ(state.PosYf, classic ? 0.65 : state.Sqrt3 / 2);
-        for (int y = 0; y <= state.Dims.MaxY; ++y)
-            for (int x = 0; x <= state.Dims.MaxX; ++x) {
-                const bool start = x == state.PosX && y == state.PosY;
-                const int expected = start ? cell::Route : (state.Page(y, x) == cell::Hedge ? cell::Hedge : cell::Open);
-                ASSERT_EQ(state.Trail(y, x), expected) << "(" << x << ", " << y << ")";
-            }
+        EXPECT_EQ(state.Trail.maxX(), state.Dims.MaxX) << "sized for the walk";
+        EXPECT_EQ(state.Trail.maxY(), state.Dims.MaxY);
     }
 }
 

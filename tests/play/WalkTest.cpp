@@ -4,7 +4,9 @@
 #include "honeycomb/HexPath.h"
 #include "render/PathLines.h"
 #include "tests/support/RecordingCanvas.h"
+#include "drawing/StyleKits.h"
 #include "play/Walk.h"
+#include "render/WalkStart.h"
 
 #include <gtest/gtest.h>
 
@@ -62,11 +64,11 @@ struct SmallMaze : testing::Test {
         maze.Page(0, 1) = cell::Route;
         maze.Page(4, 5) = cell::Open;
         SolveSquare(maze.Dims, maze.Page, maze.Stack);
-        ResetWalk(maze, MazeStyle::Classic);
+        ResetWalk(maze, KitFor(MazeStyle::Classic));
         maze.Phase = phase::Finished;
     }
 
-    KeyOutcome press(int key) { return HandleWalkKey(maze, view, MazeStyle::Classic, key, canvas, sounds); }
+    KeyOutcome press(int key) { return HandleWalkKey(maze, view, KitFor(MazeStyle::Classic), key, canvas, sounds); }
 
     // The colour each drawn line leaves on the link it crosses, keyed by the link's pixel.
     static std::map<std::pair<int, int>, int> linkColours(const RecordingCanvas& c, bool halves)
@@ -86,14 +88,25 @@ struct SmallMaze : testing::Test {
 struct KeyCase {
     MazeStyle style;
     int key;
-    int direction;
+    int direction; // -1: not a walk key; -2: a walk key of the other style, refused with a beep
 };
 
 class WalkDirectionTest : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(WalkDirectionTest, KeysOfEachStyle)
 {
-    EXPECT_EQ(WalkDirection(GetParam().style, GetParam().key), GetParam().direction);
+    const WalkKeyMeaning meaning = KitFor(GetParam().style).walkKey(GetParam().key);
+    switch (GetParam().direction) {
+    case -1:
+        EXPECT_EQ(meaning.kind, WalkKeyMeaning::Kind::None);
+        break;
+    case -2:
+        EXPECT_EQ(meaning.kind, WalkKeyMeaning::Kind::Beep);
+        break;
+    default:
+        EXPECT_EQ(meaning.kind, WalkKeyMeaning::Kind::Step);
+        EXPECT_EQ(meaning.direction, GetParam().direction);
+    }
 }
 
 constexpr auto C = MazeStyle::Classic;
@@ -213,7 +226,7 @@ TEST_F(SmallMaze, EraseKeepsTheMazeAndStartsTheWalkAgain)
     for (int key : {vk::Right, vk::Right, vk::Down, vk::Down})
         press(key);
     const ByteGrid page = maze.Page;
-    EraseWalk(maze, MazeStyle::Classic);
+    EraseWalk(maze, KitFor(MazeStyle::Classic));
     EXPECT_EQ(maze.Page, page);
     EXPECT_FALSE(maze.ExitReached);
     EXPECT_EQ(maze.Phase, phase::Start);
@@ -245,17 +258,17 @@ TEST(HoneycombWalk, StepsMoveTheCentreAlongTheHexagons)
         if (maze.Page(4, 3) != cell::Hedge && maze.Page(3, 5) != cell::Hedge)
             break;
     }
-    ResetWalk(maze, MazeStyle::Honeycomb);
+    ResetWalk(maze, KitFor(MazeStyle::Honeycomb));
     maze.Phase = phase::Finished;
-    EXPECT_EQ(HandleWalkKey(maze, view, MazeStyle::Honeycomb, vk::Left, canvas, sounds), KeyOutcome::Beep);
-    EXPECT_EQ(HandleWalkKey(maze, view, MazeStyle::Honeycomb, vk::PageDown, canvas, sounds), KeyOutcome::Consumed);
+    EXPECT_EQ(HandleWalkKey(maze, view, KitFor(MazeStyle::Honeycomb), vk::Left, canvas, sounds), KeyOutcome::Beep);
+    EXPECT_EQ(HandleWalkKey(maze, view, KitFor(MazeStyle::Honeycomb), vk::PageDown, canvas, sounds), KeyOutcome::Consumed);
     EXPECT_EQ(maze.PosX, 7);
     EXPECT_EQ(maze.PosY, 4);
     EXPECT_DOUBLE_EQ(maze.PosXf, 2.5);
     EXPECT_DOUBLE_EQ(maze.PosYf, s);
-    EXPECT_EQ(HandleWalkKey(maze, view, MazeStyle::Honeycomb, vk::Home, canvas, sounds), KeyOutcome::Consumed);
+    EXPECT_EQ(HandleWalkKey(maze, view, KitFor(MazeStyle::Honeycomb), vk::Home, canvas, sounds), KeyOutcome::Consumed);
     EXPECT_EQ(maze.Trail(4, 7), cell::Abandoned) << "back to the start: the cell left is abandoned";
-    EXPECT_EQ(HandleWalkKey(maze, view, MazeStyle::Honeycomb, 98 /* keypad 2 */, canvas, sounds), KeyOutcome::Consumed);
+    EXPECT_EQ(HandleWalkKey(maze, view, KitFor(MazeStyle::Honeycomb), 98 /* keypad 2 */, canvas, sounds), KeyOutcome::Consumed);
     EXPECT_EQ(maze.PosY, 6);
     EXPECT_DOUBLE_EQ(maze.PosYf, s / 2 + s);
     EXPECT_EQ(canvas.colours().size(), 0u);

@@ -1,11 +1,14 @@
 #include "maze/MazeCarver.h"
 #include "maze/NewMazeSequence.h"
 #include "tests/support/TestDriverHost.h"
+#include "drawing/StyleKits.h"
 #include "drawing/TimerDispatch.h"
+#include "render/WalkStart.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace orbivane {
 namespace {
@@ -26,7 +29,7 @@ MazeWindowState stateWithMaze(MazeStyle style, int cols, int rows)
     MixDigits(d);
     Carve(style, maze.Dims, d, maze.Page, maze.Stack);
     Solve(style, maze.Dims, maze.Page, maze.Stack);
-    ResetWalk(maze, style);
+    ResetWalk(maze, KitFor(style));
     return state;
 }
 
@@ -50,7 +53,7 @@ TEST(Drivers, AThreeByTwoHoneycombRunTakesEighteenSlices)
 {
     MazeWindowState state = stateWithMaze(MazeStyle::Honeycomb, 3, 2);
     RecordingCanvas canvas;
-    TestDriverHost host(canvas, true);
+    TestDriverHost host(canvas, MazeStyle::Honeycomb);
     EXPECT_EQ(RunDrawingToEnd(state, host), 1 + 1 + 3 + 3 + 10);
     // Every floor piece is painted before any hedge.
     const auto colours = canvas.colours();
@@ -66,7 +69,7 @@ TEST(Drivers, APhaseZeroRunMakesTheWantedMazeFirst)
         state.Maze.NewMazeWanted = true;
         state.Maze.Seed = " 100";
         RecordingCanvas canvas;
-        TestDriverHost host(canvas, style == MazeStyle::Honeycomb);
+        TestDriverHost host(canvas, style);
         RunDrawingToEnd(state, host);
         EXPECT_FALSE(state.Maze.NewMazeWanted);
         EXPECT_FALSE(state.Maze.Page.empty());
@@ -89,7 +92,7 @@ TEST_P(FinalActionsTest, CloseEveryRun)
         state.Maze.SolutionShown = GetParam().solutionShown;
         state.Maze.ExitReached = GetParam().exitReached;
         RecordingCanvas canvas;
-        TestDriverHost host(canvas, style == MazeStyle::Honeycomb);
+        TestDriverHost host(canvas, style);
         RunDrawingToEnd(state, host);
         std::vector<std::string> got(host.finalActions.begin(), host.finalActions.end());
         std::vector<std::string> expected(GetParam().actions.begin(), GetParam().actions.end());
@@ -108,7 +111,7 @@ TEST(Drivers, PhaseZeroDuringAYieldRestartsTheRunFromTheFloor)
     for (auto style : {MazeStyle::Classic, MazeStyle::Honeycomb}) {
         MazeWindowState state = stateWithMaze(style, 7, 5);
         RecordingCanvas canvas;
-        TestDriverHost host(canvas, style == MazeStyle::Honeycomb);
+        TestDriverHost host(canvas, style);
         const int fullRun = RunDrawingToEnd(state, host);
 
         canvas.reset();
@@ -134,7 +137,7 @@ TEST(Drivers, PhaseSixDuringAYieldStopsTheRun)
     for (auto style : {MazeStyle::Classic, MazeStyle::Honeycomb}) {
         MazeWindowState state = stateWithMaze(style, 7, 5);
         RecordingCanvas canvas;
-        TestDriverHost host(canvas, style == MazeStyle::Honeycomb);
+        TestDriverHost host(canvas, style);
         host.onYield = [&](int n) {
             if (n == 4)
                 state.Maze.Phase = phase::Closing;
@@ -145,16 +148,43 @@ TEST(Drivers, PhaseSixDuringAYieldStopsTheRun)
     }
 }
 
+class NewMazeRun : public testing::TestWithParam<MazeStyle> {};
+
+TEST_P(NewMazeRun, StartsTheWalkOnTheStartCell)
+{
+    const MazeStyle style = GetParam();
+    MazeWindowState state;
+    MazeState& maze = state.Maze;
+    maze.NewMazeWanted = true;
+    maze.Seed = " 1234.5";
+    RecordingCanvas canvas;
+    TestDriverHost host(canvas, style);
+    RunDrawingToEnd(state, host);
+
+    const bool classic = style == MazeStyle::Classic;
+    EXPECT_EQ(maze.PosX, classic ? 1 : 3);
+    EXPECT_EQ(maze.PosY, classic ? 1 : 2);
+    EXPECT_DOUBLE_EQ(maze.PosXf, classic ? 0.65 : 1.0);
+    EXPECT_DOUBLE_EQ(maze.PosYf, classic ? 0.65 : std::sqrt(3.0) / 2);
+    for (int y = 0; y <= maze.Dims.MaxY; ++y)
+        for (int x = 0; x <= maze.Dims.MaxX; ++x) {
+            const bool start = x == maze.PosX && y == maze.PosY;
+            const int expected = start ? cell::Route : (maze.Page(y, x) == cell::Hedge ? cell::Hedge : cell::Open);
+            ASSERT_EQ(maze.Trail(y, x), expected) << "(" << x << ", " << y << ")";
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, NewMazeRun, testing::Values(MazeStyle::Classic, MazeStyle::Honeycomb),
+                         [](const auto& info) { return info.param == MazeStyle::Classic ? "Classic" : "Honeycomb"; });
+
 TEST(Drivers, ATickInAFinishedRunOnlyYields)
 {
     MazeWindowState state = stateWithMaze(MazeStyle::Classic, 4, 4);
     state.Maze.Phase = phase::Finished;
     RecordingCanvas canvas;
     TestDriverHost host(canvas);
-    host.timerEnabled = true;
-    TimerTick(state, host);
+    EXPECT_FALSE(TimerTick(state, host)) << "no further tick";
     EXPECT_EQ(host.yields, 1);
-    EXPECT_FALSE(host.timerEnabled);
     EXPECT_EQ(canvas.calls, 0);
 }
 
@@ -164,7 +194,7 @@ TEST(Drivers, TooHighHedgesDrawTheFloorAlone)
         MazeWindowState state = stateWithMaze(style, 3, 2);
         state.Maze.HedgeHeight = 50;
         RecordingCanvas canvas;
-        TestDriverHost host(canvas, style == MazeStyle::Honeycomb);
+        TestDriverHost host(canvas, style);
         RunDrawingToEnd(state, host);
         const auto colours = canvas.colours();
         ASSERT_FALSE(colours.empty());

@@ -11,8 +11,8 @@ const WindowGeometry SmallWindow{780, 585, 40, 21, 21};
 
 View classicView(int cols, int rows, double height = 4.0, int perspective = 30)
 {
-    return ComputeView({MazeStyle::Classic, *GridDims::fromCells(MazeStyle::Classic, cols, rows), height, 0.3,
-                        92.0 - perspective, SmallWindow});
+    // A classic floor is one pitch per cell and a hedge thickness of 0.3 more.
+    return ComputeView({cols + 0.3, rows + 0.3, height, 92.0 - perspective, SmallWindow});
 }
 
 TEST(View, DefaultDepthTiltsBy62Degrees)
@@ -82,13 +82,6 @@ TEST(View, HedgesAsHighAsTheMazeIsWideLeaveTheFloorAlone)
         EXPECT_GE(farLeft.x, 40);
         EXPECT_LE(nearRight.x, 740);
     }
-}
-
-TEST(View, HoneycombModelSizes)
-{
-    const auto dims = *GridDims::fromCells(MazeStyle::Honeycomb, 5, 3);
-    EXPECT_DOUBLE_EQ(ModelWidthOf(MazeStyle::Honeycomb, dims, 0.3), 4 * 1.5 + 2 + 0.3 / std::sqrt(3.0));
-    EXPECT_DOUBLE_EQ(ModelDepthOf(MazeStyle::Honeycomb, dims, 0.3), 3 * std::sqrt(3.0) + 0.3);
 }
 
 } // namespace

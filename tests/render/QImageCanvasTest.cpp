@@ -2,6 +2,7 @@
 #include "maze/NewMazeSequence.h"
 #include "render/Projection.h"
 #include "render/qt/QImageCanvas.h"
+#include "render/WalkStart.h"
 #include "tests/support/TestDriverHost.h"
 #include "drawing/TimerDispatch.h"
 
@@ -60,7 +61,7 @@ protected:
         maze.Stack.resize(5);
         CarveSquare(maze.Dims, SeedDigits("p"), maze.Page, maze.Stack);
         SolveSquare(maze.Dims, maze.Page, maze.Stack);
-        ResetWalk(maze, MazeStyle::Classic);
+        ResetWalk(maze, KitFor(MazeStyle::Classic));
 
         QImageCanvas canvas(image, state.Palette);
         canvas.clear(Rgb::fromBgr(0x808000));

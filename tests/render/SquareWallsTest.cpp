@@ -16,7 +16,7 @@ using testing_support::RecordingCanvas;
 
 View viewFor(const GridDims& dims)
 {
-    return ComputeView({MazeStyle::Classic, dims, 4.0, 0.3, 62.0, {780, 585, 40, 21, 21}});
+    return ComputeView({dims.Cols + 0.3, dims.Rows + 0.3, 4.0, 62.0, {780, 585, 40, 21, 21}});
 }
 
 TEST(DrawSquareSides, OnlyPiecesWhollyOffTheMiddleShowASide)

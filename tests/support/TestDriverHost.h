@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawing/StyleKits.h"
 #include "render/DriverHost.h"
 #include "tests/support/RecordingCanvas.h"
 
@@ -12,30 +13,28 @@ namespace orbivane::testing_support {
 // yield, as the window's event handlers would.
 class TestDriverHost final : public DriverHost {
 public:
-    explicit TestDriverHost(Canvas& canvas, bool honeycomb = false) : canvas_(canvas), honeycomb_(honeycomb) {}
+    explicit TestDriverHost(Canvas& canvas, MazeStyle style = MazeStyle::Classic) : canvas_(canvas), kit_(KitFor(style)) {}
 
     Canvas& canvas() override { return canvas_; }
     SecondsClock& clock() override { return clock_; }
     WindowGeometry geometry() const override { return geometryValue; }
-    bool honeycombSelected() const override { return honeycomb_; }
+    const StyleKit& kit() const override { return kit_; }
     void yield() override
     {
         ++yields;
         if (onYield)
             onYield(yields);
     }
-    void setTimerEnabled(bool enabled) override { timerEnabled = enabled; }
     void paletteOn() override { ++paletteOns; }
     void paletteOff() override { ++paletteOffs; }
     void clearSurface() override { ++clears; }
-    void replayPath(MazeStyle) override { finalActions.push_back("replay"); }
-    void drawSolution(MazeStyle) override { finalActions.push_back("solution"); }
+    void replayPath() override { finalActions.push_back("replay"); }
+    void drawSolution() override { finalActions.push_back("solution"); }
     void congratulate() override { finalActions.push_back("congratulate"); }
     void enableEraseAndSolution() override { finalActions.push_back("enable"); }
 
     WindowGeometry geometryValue{780, 585, 40, 21, 21};
     std::function<void(int yieldNumber)> onYield;
-    bool timerEnabled = false;
     int yields = 0;
     int paletteOns = 0;
     int paletteOffs = 0;
@@ -44,7 +43,7 @@ public:
 
 private:
     Canvas& canvas_;
-    bool honeycomb_;
+    const StyleKit& kit_;
     CandidateCountClock clock_{5};
 };
 

@@ -5,6 +5,7 @@
 #include "render/MazeWindowState.h"
 #include "maze/NewMazeSequence.h"
 #include "render/qt/QImageCanvas.h"
+#include "drawing/StyleKits.h"
 #include "drawing/TimerDispatch.h"
 
 #include <benchmark/benchmark.h>
@@ -36,18 +37,16 @@ private:
 
 class BenchHost final : public QuietDriverHost {
 public:
-    BenchHost(Canvas& canvas, MazeStyle style) : canvas_(canvas), style_(style) {}
+    BenchHost(Canvas& canvas, MazeStyle style) : canvas_(canvas), kit_(KitFor(style)) {}
     Canvas& canvas() override { return canvas_; }
     SecondsClock& clock() override { return clock_; }
     WindowGeometry geometry() const override { return LargeWindow; }
-    bool honeycombSelected() const override { return style_ == MazeStyle::Honeycomb; }
-    void setTimerEnabled(bool enabled) override { armed = enabled; }
+    const StyleKit& kit() const override { return kit_; }
     void clearSurface() override { canvas_.clear({0, 128, 128}); }
-    bool armed = false;
 
 private:
     Canvas& canvas_;
-    MazeStyle style_;
+    const StyleKit& kit_;
     CandidateCountClock clock_{1};
 };
 
@@ -69,15 +68,15 @@ void drawingRun(benchmark::State& bench, MazeStyle style)
     for (auto _ : bench) {
         state.Maze.Phase = phase::Start;
         state.Maze.ViewDirty = true;
-        do {
-            host.armed = false;
+        bool again = true;
+        while (again) {
             const auto start = std::chrono::steady_clock::now();
-            TimerTick(state, host);
+            again = TimerTick(state, host);
             qtCanvas.flush(); // the window shows the surface after every slice
             const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
             longestSlice = std::max(longestSlice, took.count());
             ++slices;
-        } while (host.armed);
+        }
     }
     const auto runs = static_cast<double>(bench.iterations());
     bench.counters["cols"] = state.Maze.Dims.Cols;

@@ -3,10 +3,8 @@
 #include "render/DriverHost.h"
 #include "render/MazeWindowState.h"
 #include "maze/NewMazeSequence.h"
-#include "classic/ClassicPath.h"
-#include "honeycomb/HexPath.h"
-#include "render/PathLines.h"
-#include "render/Projection.h"
+#include "drawing/StyleKits.h"
+#include "render/WalkStart.h"
 #include "render/qt/QImageCanvas.h"
 #include "drawing/TimerDispatch.h"
 
@@ -21,29 +19,26 @@ constexpr Rgb WindowBack = Rgb::fromBgr(0x808000);
 
 class PictureHost final : public QuietDriverHost {
 public:
-    PictureHost(Canvas& canvas, const MazeWindowState& state, MazeStyle style, WindowGeometry geometry)
-        : canvas_(canvas), state_(state), style_(style), geometry_(geometry)
+    PictureHost(Canvas& canvas, const MazeWindowState& state, const StyleKit& kit, WindowGeometry geometry)
+        : canvas_(canvas), state_(state), kit_(kit), geometry_(geometry)
     {
     }
 
     Canvas& canvas() override { return canvas_; }
     SecondsClock& clock() override { return clock_; }
     WindowGeometry geometry() const override { return geometry_; }
-    bool honeycombSelected() const override { return style_ == MazeStyle::Honeycomb; }
+    const StyleKit& kit() const override { return kit_; }
     void clearSurface() override { canvas_.clear(WindowBack); }
-    void drawSolution(MazeStyle style) override
+    void drawSolution() override
     {
         const MazeState& maze = state_.Maze;
-        if (style == MazeStyle::Classic)
-            DrawSquareSolution(canvas_, state_.ViewParams, maze.Page, maze.Dims, maze.HedgeThickness);
-        else
-            DrawHexSolution(canvas_, state_.ViewParams, maze.Page, maze.Dims);
+        kit_.drawSolution(canvas_, state_.ViewParams, maze.Page, maze.Dims, maze.HedgeThickness);
     }
 
 private:
     Canvas& canvas_;
     const MazeWindowState& state_;
-    MazeStyle style_;
+    const StyleKit& kit_;
     WindowGeometry geometry_;
     CandidateCountClock clock_{1}; // the maze is made before the run
 };
@@ -52,7 +47,7 @@ private:
 
 std::string CheckPicture(const MazeToolOptions& options, const GridDims& dims)
 {
-    const double width = ModelWidthOf(options.style, dims, options.thickness);
+    const double width = KitFor(options.style).modelWidth(dims, options.thickness);
     if (options.picture.height >= width)
         return "--height " + std::to_string(options.picture.height) + " reaches the maze's width " + std::to_string(width) +
                ": the hedges would hide it";
@@ -70,7 +65,7 @@ std::string WritePicture(const MazeToolOptions& options, MazeState& maze)
     state.Maze.PerspectiveValue = static_cast<std::int16_t>(options.picture.perspective);
     state.Maze.DepthAngleDeg = 92 - options.picture.perspective;
     state.Maze.Trail.resize(state.Maze.Dims.MaxY, state.Maze.Dims.MaxX);
-    ResetWalk(state.Maze, options.style);
+    ResetWalk(state.Maze, KitFor(options.style));
     state.Maze.SolutionShown = options.picture.solution;
     state.Divisors = options.picture.divisors;
     state.Palette = BuildSurfacePalette(state.Divisors);
@@ -79,7 +74,7 @@ std::string WritePicture(const MazeToolOptions& options, MazeState& maze)
     {
         QImageCanvas canvas(image, state.Palette);
         canvas.clear(WindowBack);
-        PictureHost host(canvas, state, options.style, geometry);
+        PictureHost host(canvas, state, KitFor(options.style), geometry);
         RunDrawingToEnd(state, host);
     }
     maze = std::move(state.Maze);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "render/StyleKit.h"
+
+namespace orbivane {
+
+// The classic style: square cells, walked with the arrow keys.
+class ClassicKit final : public StyleKit {
+public:
+    MazeStyle style() const override { return MazeStyle::Classic; }
+    double modelWidth(const GridDims& dims, double hedgeThickness) const override;
+    double modelDepth(const GridDims& dims, double hedgeThickness) const override;
+    std::unique_ptr<StyleDriver> makeDriver() const override;
+    void replayPath(Canvas& canvas, const View& view, const ByteGrid& trail, const GridDims& dims, double hedgeThickness,
+                    bool exitReached) const override;
+    void drawSolution(Canvas& canvas, const View& view, const ByteGrid& page, const GridDims& dims,
+                      double hedgeThickness) const override;
+    WalkKeyMeaning walkKey(int virtualKey) const override;
+    StepTable steps() const override;
+    GridCell startCell() const override;
+    ModelXY startCentre(double hedgeThickness) const override;
+    ModelXY stepCentre(ModelXY from, int dx, int dy) const override;
+};
+
+} // namespace orbivane

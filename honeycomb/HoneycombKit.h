@@ -1,0 +1,26 @@
+#pragma once
+
+#include "render/StyleKit.h"
+
+namespace orbivane {
+
+// The honeycomb style: hexagonal cells, walked with Home, Page Up, End, Page Down, Up and
+// Down (or the keypad's 7, 9, 1, 3, 8, 2).
+class HoneycombKit final : public StyleKit {
+public:
+    MazeStyle style() const override { return MazeStyle::Honeycomb; }
+    double modelWidth(const GridDims& dims, double hedgeThickness) const override;
+    double modelDepth(const GridDims& dims, double hedgeThickness) const override;
+    std::unique_ptr<StyleDriver> makeDriver() const override;
+    void replayPath(Canvas& canvas, const View& view, const ByteGrid& trail, const GridDims& dims, double hedgeThickness,
+                    bool exitReached) const override;
+    void drawSolution(Canvas& canvas, const View& view, const ByteGrid& page, const GridDims& dims,
+                      double hedgeThickness) const override;
+    WalkKeyMeaning walkKey(int virtualKey) const override;
+    StepTable steps() const override;
+    GridCell startCell() const override;
+    ModelXY startCentre(double hedgeThickness) const override;
+    ModelXY stepCentre(ModelXY from, int dx, int dy) const override;
+};
+
+} // namespace orbivane
