@@ -16,7 +16,7 @@ void SquareDriver::floorSlice(MazeWindowState& state, DriverHost& host)
     DrawQuad(host.canvas(), view, {0, 0, 0}, {w, 0, 0}, {w, d, 0}, {0, d, 0}, shade::Floor);
     state.Cursors.RowY = 0.0;
     state.Cursors.RowCursor = 0;
-    state.Maze.Phase = phase::Rows;
+    state.Run.moveTo(Phase::Rows);
     host.paletteOff();
     EndSlice(state, host, false);
 }
@@ -37,14 +37,14 @@ void SquareDriver::rowPairSlice(MazeWindowState& state, DriverHost& host)
 
 void SquareDriver::slice(MazeWindowState& state, DriverHost& host)
 {
-    switch (state.Maze.Phase) {
-    case phase::Start:
+    switch (state.Run.phase()) {
+    case Phase::Start:
         SetUpSlice(state, host);
         return;
-    case phase::Floor:
+    case Phase::Floor:
         floorSlice(state, host);
         return;
-    case phase::Rows:
+    case Phase::Rows:
         rowPairSlice(state, host);
         return;
     default:

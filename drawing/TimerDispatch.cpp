@@ -14,9 +14,7 @@ bool TimerTick(MazeWindowState& state, DriverHost& host)
 
 int RunDrawingToEnd(MazeWindowState& state, DriverHost& host)
 {
-    state.Maze.ViewDirty = true;
-    state.Maze.Phase = phase::Start;
-    state.Maze.DrawingActive = true;
+    state.Run.restart();
     int slices = 1;
     while (TimerTick(state, host))
         ++slices;

@@ -23,7 +23,7 @@ void tablesSlice(MazeWindowState& state, DriverHost& host, HexShapes& shapes)
 {
     shapes = HexShapes::forThickness(state.Maze.HedgeThickness, state.ViewParams.ModelWidth);
     state.Cursors.RowCursor = 0;
-    state.Maze.Phase = phase::FloorBands;
+    state.Run.moveTo(Phase::FloorBands);
     EndSlice(state, host, false);
 }
 
@@ -36,7 +36,7 @@ void floorBandSlice(MazeWindowState& state, DriverHost& host, const HexShapes& s
     host.paletteOn();
     if (cursors.RowCursor > maxY - 1) {
         cursors.ColCursor = 0;
-        state.Maze.Phase = phase::FloorEdges;
+        state.Run.moveTo(Phase::FloorEdges);
     } else {
         const double bandY = s * (cursors.RowCursor / 4);
         const auto& band = shapes.FloorBand;
@@ -63,7 +63,7 @@ void floorEdgeSlice(MazeWindowState& state, DriverHost& host, const HexShapes& s
         cursors.HexRowPhase = 0;
         cursors.RowY = 0.0;
         cursors.RowCursor = 0;
-        state.Maze.Phase = phase::Rows;
+        state.Run.moveTo(Phase::Rows);
     } else {
         const double groupX = HexGroupWidth * (cursors.ColCursor / 8);
         for (const auto& edge : shapes.FloorEdge) {
@@ -95,20 +95,20 @@ void rowSlice(MazeWindowState& state, DriverHost& host, const HexShapes& shapes)
 
 void HexDriver::slice(MazeWindowState& state, DriverHost& host)
 {
-    switch (state.Maze.Phase) {
-    case phase::Start:
+    switch (state.Run.phase()) {
+    case Phase::Start:
         SetUpSlice(state, host);
         return;
-    case phase::Floor:
+    case Phase::Floor:
         tablesSlice(state, host, shapes_);
         return;
-    case phase::FloorBands:
+    case Phase::FloorBands:
         floorBandSlice(state, host, shapes_);
         return;
-    case phase::FloorEdges:
+    case Phase::FloorEdges:
         floorEdgeSlice(state, host, shapes_);
         return;
-    case phase::Rows:
+    case Phase::Rows:
         rowSlice(state, host, shapes_);
         return;
     default:

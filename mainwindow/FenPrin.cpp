@@ -96,7 +96,7 @@ void FenPrin::load(QWidget* startWindow)
     applyStoredSize();
 
     show();
-    state_.Maze.NewMazeWanted = true;
+    state_.Run.requestNewMaze();
     state_.Palette = BuildSurfacePalette(state_.Divisors);
     state_.Maze.Sqrt3 = std::numbers::sqrt3;
 }
@@ -170,11 +170,7 @@ void FenPrin::setStyleCaptions()
 
 void FenPrin::resetDrawingState()
 {
-    MazeState& m = state_.Maze;
-    m.DrawingActive = false;
-    m.SolutionShown = false;
-    m.ExitReached = false;
-    m.Phase = phase::Start;
+    state_.Run = DrawingRun{};
 }
 
 void FenPrin::applyStoredSize()
@@ -282,23 +278,17 @@ void FenPrin::changeSize()
 
 void FenPrin::runResizeHandler()
 {
-    MazeState& m = state_.Maze;
-    if (m.Phase == phase::Closing)
+    if (state_.Run.closing())
         return;
     const int innerHeight = isMinimized() ? 0 : height();
     const float bars = static_cast<float>(c_.Forme7->height() + c_.Forme6->height());
     if (3.0f * bars > static_cast<float>(innerHeight)) {
         clearPicture();
-        m.Phase = phase::Finished;
-        m.DrawingActive = false;
+        state_.Run.stop();
         return;
     }
-    m.ViewDirty = true;
-    m.Phase = phase::Start;
-    m.NewMazeWanted = true;
-    m.ExitReached = false;
-    m.SolutionShown = false;
-    m.Seed = SeedFromSeconds(static_cast<float>(clock_.secondsSinceMidnight()));
+    state_.Run.requestNewMaze();
+    state_.Maze.Seed = SeedFromSeconds(static_cast<float>(clock_.secondsSinceMidnight()));
     requestRepaint();
 }
 
@@ -350,13 +340,8 @@ void FenPrin::paintHandler()
 {
     c_.CmdEffacer->setEnabled(false);
     c_.CmdSolution->setEnabled(false);
-    MazeState& m = state_.Maze;
-    m.ViewDirty = true;
-    m.Phase = phase::Start;
-    if (!m.DrawingActive) {
-        m.DrawingActive = true;
+    if (state_.Run.restart())
         setTimerEnabled(true);
-    }
 }
 
 void FenPrin::tick()
@@ -426,7 +411,7 @@ void FenPrin::replayPath()
     const MazeState& m = state_.Maze;
     if (m.Trail.empty())
         return;
-    kit().replayPath(*canvas_, state_.ViewParams, m.Trail, m.Dims, m.HedgeThickness, m.ExitReached);
+    kit().replayPath(*canvas_, state_.ViewParams, m.Trail, m.Dims, m.HedgeThickness, state_.Run.exitReached());
     yield();
 }
 
@@ -473,7 +458,7 @@ void FenPrin::keyPressEvent(QKeyEvent* event)
 {
     const int key = VirtualKeyFromQt(event->key(), event->modifiers());
     const KeyOutcome outcome =
-        key == 0 ? KeyOutcome::Ignored : HandleWalkKey(state_.Maze, state_.ViewParams, kit(), key, *canvas_, *this);
+        key == 0 ? KeyOutcome::Ignored : HandleWalkKey(state_.Maze, state_.Run, state_.ViewParams, kit(), key, *canvas_, *this);
     switch (outcome) {
     case KeyOutcome::Ignored:
         QWidget::keyPressEvent(event);
@@ -497,14 +482,14 @@ void FenPrin::showEvent(QShowEvent* event)
 void FenPrin::erasePath()
 {
     HidePopUps();
-    EraseWalk(state_.Maze, kit());
+    EraseWalk(state_.Maze, state_.Run, kit());
     requestRepaint();
 }
 
 void FenPrin::showSolution()
 {
     HidePopUps();
-    state_.Maze.SolutionShown = true;
+    state_.Run.showSolution();
     drawSolution();
 }
 
@@ -529,16 +514,15 @@ void FenPrin::setDepth(int value)
 {
     MazeState& m = state_.Maze;
     m.PerspectiveValue = static_cast<std::int16_t>(value);
-    m.ViewDirty = true;
     m.DepthAngleDeg = 92 - value;
-    m.Phase = phase::Start;
+    state_.Run.changeView();
 }
 
 void FenPrin::depthChanged(int value)
 {
     HidePopUps();
     setDepth(value);
-    if (!state_.Maze.DrawingActive)
+    if (!state_.Run.active())
         requestRepaint();
     store_.setInteger(Setting::Perspective, static_cast<std::int16_t>(value));
 }
@@ -546,7 +530,7 @@ void FenPrin::depthChanged(int value)
 void FenPrin::depthDragged(int value)
 {
     HidePopUps();
-    if (state_.Maze.DrawingActive)
+    if (state_.Run.active())
         setDepth(value);
     store_.setInteger(Setting::Perspective, static_cast<std::int16_t>(value));
 }
@@ -577,7 +561,7 @@ void FenPrin::chooseStyle(int index)
     c_.CmdStyleItem[0]->setCaption(honeycomb ? HoneycombMarked : QStringLiteral("Nid d'abeilles"));
     c_.CmdStyleItem[1]->setCaption(honeycomb ? QStringLiteral("Classique") : QStringLiteral("Classique") + Mark);
     state_.Maze.StyleCode = std::string(1, honeycomb ? 'N' : 'C');
-    state_.Maze.SolutionShown = false;
+    state_.Run.hideSolution();
     c_.PopUpStyle->hide();
     runResizeHandler();
     store_.setText(Setting::Style, QString::fromStdString(state_.Maze.StyleCode));
@@ -585,7 +569,7 @@ void FenPrin::chooseStyle(int index)
 
 void FenPrin::newMaze()
 {
-    state_.Maze.SolutionShown = false;
+    state_.Run.hideSolution();
     HidePopUps();
     runResizeHandler();
 }
@@ -615,7 +599,7 @@ void FenPrin::uninstall()
 void FenPrin::closeProgram()
 {
     MazeState& m = state_.Maze;
-    m.Phase = phase::Closing;
+    state_.Run.close();
     timer1_.stop();
     m.Stack.clear();
     m.Trail.clear();
@@ -629,7 +613,7 @@ void FenPrin::closeProgram()
 
 void FenPrin::closeEvent(QCloseEvent* event)
 {
-    if (state_.Maze.Phase != phase::Closing) {
+    if (!state_.Run.closing()) {
         event->ignore();
         closeProgram(); // closed by the window system: the same as the close button
         return;

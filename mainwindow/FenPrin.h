@@ -51,6 +51,7 @@ public:
     void finishDrawingRun();
 
     MazeWindowState& mazeState() { return state_; }
+    const DrawingRun& run() const { return state_.Run; }
     const MazeWindowState& mazeState() const { return state_; }
     const FenPrinControls& controls() const { return c_; }
     const QImage& surface() const { return surface_; }

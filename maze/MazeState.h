@@ -12,19 +12,8 @@
 
 namespace orbivane {
 
-// Drawing phases of a driver run.
-namespace phase {
-inline constexpr std::uint8_t Start = 0;
-inline constexpr std::uint8_t Floor = 1;      // classic: the floor; honeycomb: footprint tables
-inline constexpr std::uint8_t FloorBands = 2; // honeycomb only
-inline constexpr std::uint8_t FloorEdges = 3; // honeycomb only
-inline constexpr std::uint8_t Rows = 4;
-inline constexpr std::uint8_t Finished = 5;
-inline constexpr std::uint8_t Closing = 6; // the window is closing: nothing is started again
-} // namespace phase
-
-// All maze, walker and steering state of the main window, owned by it and passed by
-// reference to the drivers and the play code.
+// The maze, its walk and the settings they are drawn with, owned by the main window and passed
+// by reference to the drivers and the play code.
 struct MazeState {
     // From the settings.
     double CellSize = 0.3;       // cell pitch on screen, inches
@@ -47,13 +36,6 @@ struct MazeState {
     double PosYf = 0;
 
     std::string Seed; // the seed text of the next new maze
-
-    bool NewMazeWanted = false;
-    bool ViewDirty = false;
-    bool DrawingActive = false;
-    bool SolutionShown = false;
-    bool ExitReached = false;
-    std::uint8_t Phase = phase::Start;
 
     double Sqrt3 = std::numbers::sqrt3;
 };

@@ -17,7 +17,6 @@ bool RunNewMazeSequence(MazeState& state, MazeStyle style, AreaTwips area, Secon
     state.Trail.resize(dims->MaxY, dims->MaxX);
     state.Stack.assign(static_cast<std::size_t>(dims->CellCount) + 1, StackRecord{});
     ChooseMaze(style, state.Seed, *dims, state.Page, state.Stack, budgetSeconds, clock);
-    state.NewMazeWanted = false;
     return true;
 }
 

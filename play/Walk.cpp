@@ -6,9 +6,10 @@
 
 namespace orbivane {
 
-KeyOutcome HandleWalkKey(MazeState& m, const View& view, const StyleKit& kit, int key, Canvas& canvas, SoundCues& sounds)
+KeyOutcome HandleWalkKey(MazeState& m, DrawingRun& run, const View& view, const StyleKit& kit, int key, Canvas& canvas,
+                         SoundCues& sounds)
 {
-    if (m.Phase != phase::Finished || m.SolutionShown || m.ExitReached || m.Trail.empty())
+    if (!run.walkable() || m.Trail.empty())
         return KeyOutcome::Ignored;
     const WalkKeyMeaning meaning = kit.walkKey(key);
     if (meaning.kind == WalkKeyMeaning::Kind::None)
@@ -33,7 +34,7 @@ KeyOutcome HandleWalkKey(MazeState& m, const View& view, const StyleKit& kit, in
     const int ty = wy + dy;
     if (ty >= m.Dims.MaxY) {
         DrawPathSegment(canvas, view, {m.PosXf, m.PosYf}, {m.PosXf, view.ModelDepth}, shade::Path);
-        m.ExitReached = true;
+        run.reachExit();
         sounds.SonFelicitations();
         m.PosX = static_cast<std::int16_t>(tx);
         m.PosY = static_cast<std::int16_t>(ty);
@@ -56,12 +57,9 @@ KeyOutcome HandleWalkKey(MazeState& m, const View& view, const StyleKit& kit, in
     return KeyOutcome::Consumed;
 }
 
-void EraseWalk(MazeState& m, const StyleKit& kit)
+void EraseWalk(MazeState& m, DrawingRun& run, const StyleKit& kit)
 {
-    m.ExitReached = false;
-    m.SolutionShown = false;
-    m.ViewDirty = true;
-    m.Phase = phase::Start;
+    run.eraseWalk();
     if (!m.Page.empty())
         ResetWalk(m, kit);
 }

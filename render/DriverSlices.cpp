@@ -10,24 +10,22 @@ namespace {
 
 void runFinalActions(MazeWindowState& state, DriverHost& host)
 {
-    MazeState& maze = state.Maze;
-    maze.DrawingActive = false;
+    state.Run.end();
     host.replayPath();
-    if (maze.SolutionShown)
+    if (state.Run.solutionShown())
         host.drawSolution();
-    else if (maze.ExitReached)
+    else if (state.Run.exitReached())
         host.congratulate();
     host.enableEraseAndSolution();
 }
 
 // Makes the wanted maze and starts its walk. False when no maze could be made: only an area
 // far larger than any screen gets there, and what was there is kept.
-bool makeNewMaze(MazeState& maze, DriverHost& host, const StyleKit& kit)
+bool makeNewMaze(MazeState& maze, DrawingRun& run, DriverHost& host, const StyleKit& kit)
 {
-    if (!RunNewMazeSequence(maze, kit.style(), DrawingAreaTwips(host.geometry()), host.clock())) {
-        maze.NewMazeWanted = false;
+    run.mazeMade();
+    if (!RunNewMazeSequence(maze, kit.style(), DrawingAreaTwips(host.geometry()), host.clock()))
         return false;
-    }
     ResetWalk(maze, kit);
     return true;
 }
@@ -36,20 +34,20 @@ bool makeNewMaze(MazeState& maze, DriverHost& host, const StyleKit& kit)
 bool runSetUp(MazeWindowState& state, DriverHost& host)
 {
     MazeState& maze = state.Maze;
+    DrawingRun& run = state.Run;
     const StyleKit& kit = host.kit();
-    if (maze.NewMazeWanted && !makeNewMaze(maze, host, kit) && maze.Page.empty()) {
-        maze.Phase = phase::Finished;
-        maze.DrawingActive = false;
+    if (run.newMazeWanted() && !makeNewMaze(maze, run, host, kit) && maze.Page.empty()) {
+        run.stop();
         return false;
     }
-    if (maze.ViewDirty) {
+    if (run.viewDirty()) {
         host.clearSurface();
         state.ViewParams = ComputeView({kit.modelWidth(maze.Dims, maze.HedgeThickness),
                                         kit.modelDepth(maze.Dims, maze.HedgeThickness), maze.HedgeHeight,
                                         maze.DepthAngleDeg, host.geometry()});
-        maze.ViewDirty = false;
+        run.viewComputed();
     }
-    return maze.Phase == phase::Start;
+    return run.phase() == Phase::Start;
 }
 
 } // namespace
@@ -63,17 +61,17 @@ void SetUpSlice(MazeWindowState& state, DriverHost& host)
 {
     if (!runSetUp(state, host))
         return; // without yielding or re-arming the timer
-    state.Maze.Phase = phase::Floor;
+    state.Run.moveTo(Phase::Floor);
     EndSlice(state, host, false);
 }
 
 void EndSlice(MazeWindowState& state, DriverHost& host, bool rowsSlice)
 {
     host.yield();
-    const auto current = state.Maze.Phase;
-    if (current < phase::Finished)
+    const Phase current = state.Run.phase();
+    if (current < Phase::Finished)
         state.TickWanted = true;
-    else if (current == phase::Finished && rowsSlice)
+    else if (current == Phase::Finished && rowsSlice)
         runFinalActions(state, host);
 }
 

@@ -24,7 +24,7 @@ void RowsSlice(MazeWindowState& state, DriverHost& host, DrawNextRow drawNextRow
 {
     host.paletteOn();
     if (state.Cursors.RowCursor > state.Maze.Dims.MaxY)
-        state.Maze.Phase = phase::Finished;
+        state.Run.moveTo(Phase::Finished);
     else
         drawNextRow();
     host.paletteOff();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "maze/MazeState.h"
+#include "render/DrawingRun.h"
 #include "render/MazePalette.h"
 #include "render/StyleKit.h"
 #include "render/View.h"
@@ -18,10 +19,11 @@ struct DrawingCursors {
     std::uint8_t HexRowPhase = 0;
 };
 
-// Everything the main window knows about its maze: the maze and walk, the view, the colours
-// and the drawing run. The window owns it; the drivers and the play code get it by reference.
+// Everything the main window knows about its maze: the maze and walk, the drawing run, the
+// view and the colours. The window owns it; the drivers and the play code get it by reference.
 struct MazeWindowState {
     MazeState Maze;
+    DrawingRun Run;
     View ViewParams;
     RampDivisors Divisors;
     MazePalette Palette = BuildSurfacePalette(Divisors);

@@ -45,13 +45,14 @@ protected:
         for (int round = 0; round < 100; ++round) {
             QCoreApplication::processEvents();
             window->finishDrawingRun();
-            if (maze().Phase == phase::Finished && !maze().DrawingActive && !window->timerActive())
+            if (run().phase() == Phase::Finished && !run().active() && !window->timerActive())
                 return true;
         }
         return false;
     }
 
     const MazeState& maze() const { return window->mazeState().Maze; }
+    const DrawingRun& run() const { return window->run(); }
     const FenPrinControls& c() const { return window->controls(); }
     QString stored(Setting setting) const { return SettingsStore(path()).text(setting); }
     QString path() const { return dir.filePath(QStringLiteral("Orbivane.ini")); }
@@ -151,7 +152,7 @@ TEST_F(FenPrinTest, ChoosingAStyleWritesItAndMakesANewMaze)
     QTest::mouseClick(c().CmdStyleItem[1], Qt::LeftButton);
     ASSERT_TRUE(waitForMaze());
     QTest::mouseClick(c().CmdStyleItem[1], Qt::LeftButton); // the current style again
-    EXPECT_TRUE(maze().NewMazeWanted);
+    EXPECT_TRUE(run().newMazeWanted());
     ASSERT_TRUE(waitForMaze());
     EXPECT_EQ(stored(Setting::Style), QStringLiteral("C"));
     EXPECT_EQ(c().CmdStyleItem[1]->caption(), QStringLiteral("Classique «"));
@@ -247,7 +248,7 @@ TEST_F(FenPrinTest, CloseStopsEverythingAndClosesTheWindows)
     QWidget other; // another window of the program closes too
     other.show();
     QTest::mouseClick(c().CmdFermer, Qt::LeftButton);
-    EXPECT_EQ(maze().Phase, phase::Closing);
+    EXPECT_EQ(run().phase(), Phase::Closing);
     EXPECT_FALSE(window->timerActive());
     EXPECT_TRUE(maze().Page.empty());
     EXPECT_TRUE(maze().Trail.empty());
@@ -256,39 +257,39 @@ TEST_F(FenPrinTest, CloseStopsEverythingAndClosesTheWindows)
     for (QWidget* top : QApplication::topLevelWidgets())
         EXPECT_FALSE(top->isVisible()) << top->objectName().toStdString();
     window->runResizeHandler();
-    EXPECT_EQ(maze().Phase, phase::Closing) << "nothing starts after the close";
+    EXPECT_EQ(run().phase(), Phase::Closing) << "nothing starts after the close";
 }
 
 TEST_F(FenPrinTest, AResizeWhileDrawingMakesANewMazeFirst)
 {
     start();
     QTest::mouseClick(c().CmdNouveau, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return maze().Phase == phase::Rows; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return run().phase() == Phase::Rows; }, 5000));
     const std::string seed = maze().Seed;
     window->resize(780, 590);
-    EXPECT_EQ(maze().Phase, phase::Start);
-    EXPECT_TRUE(maze().NewMazeWanted);
+    EXPECT_EQ(run().phase(), Phase::Start);
+    EXPECT_TRUE(run().newMazeWanted());
     EXPECT_NE(maze().Seed, seed);
     ASSERT_TRUE(waitForMaze());
-    EXPECT_FALSE(maze().NewMazeWanted);
+    EXPECT_FALSE(run().newMazeWanted());
 }
 
 TEST_F(FenPrinTest, ATooSmallOrMinimisedWindowStopsDrawing)
 {
     start();
     window->resize(780, 120);
-    EXPECT_EQ(maze().Phase, phase::Finished);
-    EXPECT_FALSE(maze().DrawingActive);
+    EXPECT_EQ(run().phase(), Phase::Finished);
+    EXPECT_FALSE(run().active());
     EXPECT_EQ(window->surface().pixelColor(400, 60), QColor(0, 128, 128)) << "the picture is cleared";
 
     window->resize(780, 585);
     ASSERT_TRUE(waitForMaze());
     window->setWindowState(Qt::WindowMinimized);
-    EXPECT_EQ(maze().Phase, phase::Finished);
-    EXPECT_FALSE(maze().DrawingActive);
+    EXPECT_EQ(run().phase(), Phase::Finished);
+    EXPECT_FALSE(run().active());
     const std::string seed = maze().Seed;
     window->setWindowState(Qt::WindowNoState);
-    EXPECT_TRUE(maze().NewMazeWanted);
+    EXPECT_TRUE(run().newMazeWanted());
     EXPECT_NE(maze().Seed, seed);
     EXPECT_TRUE(waitForMaze());
 }
@@ -338,7 +339,7 @@ TEST_F(FenPrinTest, DraggingTheThumbWhileIdleOnlyStoresTheValue)
     bar->setSliderDown(true);
     bar->setSliderPosition(40); // the thumb being dragged
     EXPECT_EQ(stored(Setting::Perspective), QStringLiteral("40"));
-    EXPECT_EQ(maze().Phase, phase::Finished) << "nothing redraws while the thumb moves";
+    EXPECT_EQ(run().phase(), Phase::Finished) << "nothing redraws while the thumb moves";
     EXPECT_DOUBLE_EQ(maze().DepthAngleDeg, 62.0);
     bar->setSliderDown(false); // released: the change handler redraws
     EXPECT_DOUBLE_EQ(maze().DepthAngleDeg, 52.0);
@@ -471,7 +472,7 @@ TEST_F(FenPrinTest, WalkingTheRouteWithTheKeyboardReachesTheExitInBothStyles)
         ASSERT_FALSE(keys.empty());
         for (Qt::Key key : keys)
             QTest::keyClick(QApplication::focusWidget(), key);
-        EXPECT_TRUE(maze().ExitReached) << style;
+        EXPECT_TRUE(run().exitReached()) << style;
         EXPECT_EQ(sounds.clips.count(bravo), 1);
         EXPECT_EQ(sounds.clips.count(step), static_cast<qsizetype>(keys.size()));
 
@@ -479,7 +480,7 @@ TEST_F(FenPrinTest, WalkingTheRouteWithTheKeyboardReachesTheExitInBothStyles)
         c().VScroll1->setValue(c().VScroll1->value() + 1);
         ASSERT_TRUE(waitForMaze());
         EXPECT_EQ(sounds.clips.count(bravo), 2);
-        EXPECT_TRUE(maze().ExitReached);
+        EXPECT_TRUE(run().exitReached());
         window.reset();
     }
 }
@@ -502,7 +503,7 @@ TEST_F(FenPrinTest, WhatHasBeenDrawnIsOnTheScreenBeforeEachSoundHoldsTheWindow)
     start();
     for (Qt::Key key : routeKeys(maze(), false))
         QTest::keyClick(window.get(), key);
-    ASSERT_TRUE(maze().ExitReached);
+    ASSERT_TRUE(run().exitReached());
     c().VScroll1->setValue(c().VScroll1->value() + 1); // a repaint of the finished walk
     ASSERT_TRUE(waitForMaze());
     EXPECT_GT(played, 2);
@@ -516,11 +517,11 @@ TEST_F(FenPrinTest, KeysWhileDrawingOrWithTheSolutionShownChangeNothing)
     QTest::mouseClick(c().CmdNouveau, Qt::LeftButton);
     const ByteGrid trail = maze().Trail;
     QTest::keyClick(window.get(), Qt::Key_Down);
-    EXPECT_LT(maze().Phase, phase::Finished);
+    EXPECT_LT(run().phase(), Phase::Finished);
     ASSERT_TRUE(waitForMaze());
 
     QTest::mouseClick(c().CmdSolution, Qt::LeftButton);
-    EXPECT_TRUE(maze().SolutionShown);
+    EXPECT_TRUE(run().solutionShown());
     const ByteGrid shown = maze().Trail;
     for (Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Left, Qt::Key_Up})
         QTest::keyClick(window.get(), key);
@@ -542,7 +543,7 @@ TEST_F(FenPrinTest, EraseStartsTheWalkAgainOnTheSameMaze)
         QTest::keyClick(window.get(), keys[i]);
     const ByteGrid page = maze().Page;
     QTest::mouseClick(c().CmdEffacer, Qt::LeftButton);
-    EXPECT_EQ(maze().Phase, phase::Start);
+    EXPECT_EQ(run().phase(), Phase::Start);
     ASSERT_TRUE(waitForMaze());
     EXPECT_EQ(maze().Page, page);
     EXPECT_EQ(maze().PosX, 1);
@@ -563,7 +564,7 @@ TEST_F(FenPrinTest, WithoutAnAudioDeviceTheWalkGoesOn)
     ASSERT_TRUE(waitForMaze());
     for (Qt::Key key : routeKeys(maze(), false))
         QTest::keyClick(window.get(), key);
-    EXPECT_TRUE(maze().ExitReached);
+    EXPECT_TRUE(run().exitReached());
     EXPECT_FALSE(noDevice.usable());
     window.reset();
 }

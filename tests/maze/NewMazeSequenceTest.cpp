@@ -11,7 +11,6 @@ TEST(NewMazeSequence, FitsTheArea)
         MazeState state;
         state.Seed = " 1234.5";
         state.PerspectiveValue = 45;
-        state.NewMazeWanted = true;
         CandidateCountClock clock(3);
         ASSERT_TRUE(RunNewMazeSequence(state, style, {8 * 1440, 6 * 1440}, clock, CandidateCountClock::Budget));
 
@@ -19,7 +18,6 @@ TEST(NewMazeSequence, FitsTheArea)
         EXPECT_EQ(state.Dims.Cols, classic ? 26 : 17);
         EXPECT_EQ(state.Dims.Rows, classic ? 19 : 11);
         EXPECT_EQ(state.DepthAngleDeg, 47.0);
-        EXPECT_FALSE(state.NewMazeWanted);
         EXPECT_EQ(state.Stack.size(), static_cast<std::size_t>(state.Dims.CellCount) + 1);
         EXPECT_EQ(state.Trail.maxX(), state.Dims.MaxX) << "sized for the walk";
         EXPECT_EQ(state.Trail.maxY(), state.Dims.MaxY);
@@ -29,10 +27,8 @@ TEST(NewMazeSequence, FitsTheArea)
 TEST(NewMazeSequence, RefusesAnAreaTooLargeFor16BitGrids)
 {
     MazeState state;
-    state.NewMazeWanted = true;
     CandidateCountClock clock(1);
     EXPECT_FALSE(RunNewMazeSequence(state, MazeStyle::Classic, {1e9, 1e9}, clock, CandidateCountClock::Budget));
-    EXPECT_TRUE(state.NewMazeWanted);
     EXPECT_TRUE(state.Page.empty());
 }
 

@@ -48,6 +48,7 @@ View topDown(double modelWidth, double modelDepth)
 //   (1,3)-(3,3) (5,3)-exit
 struct SmallMaze : testing::Test {
     MazeState maze;
+    DrawingRun run;
     View view = topDown(3, 2);
     RecordingCanvas canvas;
     RecordingSounds sounds;
@@ -65,10 +66,10 @@ struct SmallMaze : testing::Test {
         maze.Page(4, 5) = cell::Open;
         SolveSquare(maze.Dims, maze.Page, maze.Stack);
         ResetWalk(maze, KitFor(MazeStyle::Classic));
-        maze.Phase = phase::Finished;
+        run.moveTo(Phase::Finished);
     }
 
-    KeyOutcome press(int key) { return HandleWalkKey(maze, view, KitFor(MazeStyle::Classic), key, canvas, sounds); }
+    KeyOutcome press(int key) { return HandleWalkKey(maze, run, view, KitFor(MazeStyle::Classic), key, canvas, sounds); }
 
     // The colour each drawn line leaves on the link it crosses, keyed by the link's pixel.
     static std::map<std::pair<int, int>, int> linkColours(const RecordingCanvas& c, bool halves)
@@ -126,13 +127,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SmallMaze, KeysAreIgnoredUnlessTheFinishedMazeIsBeingWalked)
 {
     const ByteGrid trail = maze.Trail;
-    for (auto setUp : {+[](MazeState& m) { m.Phase = phase::Rows; }, +[](MazeState& m) { m.SolutionShown = true; },
-                       +[](MazeState& m) { m.ExitReached = true; }}) {
-        MazeState saved = maze;
-        setUp(maze);
+    for (auto setUp : {+[](DrawingRun& r) { r.moveTo(Phase::Rows); }, +[](DrawingRun& r) { r.showSolution(); },
+                       +[](DrawingRun& r) { r.reachExit(); }}) {
+        const DrawingRun saved = run;
+        setUp(run);
         EXPECT_EQ(press(vk::Down), KeyOutcome::Ignored);
         EXPECT_EQ(maze.Trail, trail);
-        maze = saved;
+        run = saved;
     }
     EXPECT_EQ(press(vk::Home), KeyOutcome::Ignored);
     EXPECT_TRUE(sounds.played.empty());
@@ -185,7 +186,7 @@ TEST_F(SmallMaze, TheExitStepEndsTheWalk)
     EXPECT_EQ(canvas.lines[0].from, (Point{250, 150}));
     EXPECT_EQ(canvas.lines[0].to, (Point{250, 200})) << "to the near edge of the maze";
     EXPECT_EQ(sounds.played, (std::vector<std::string>{"step", "bravo"}));
-    EXPECT_TRUE(maze.ExitReached);
+    EXPECT_TRUE(run.exitReached());
     EXPECT_EQ(press(vk::Up), KeyOutcome::Ignored);
     EXPECT_EQ(sounds.played.size(), 2u);
 }
@@ -197,7 +198,7 @@ TEST_F(SmallMaze, TheReplayGivesTheColoursOfTheLiveWalk)
         press(key);
     const auto live = linkColours(canvas, false);
     RecordingCanvas replay;
-    ReplaySquarePath(replay, view, maze.Trail, maze.Dims, 0, maze.ExitReached);
+    ReplaySquarePath(replay, view, maze.Trail, maze.Dims, 0, run.exitReached());
     const auto replayed = linkColours(replay, true);
     EXPECT_EQ(replayed, live);
     EXPECT_EQ(live.at({50, 100}), 13);  // the branch stays abandoned
@@ -226,15 +227,15 @@ TEST_F(SmallMaze, EraseKeepsTheMazeAndStartsTheWalkAgain)
     for (int key : {vk::Right, vk::Right, vk::Down, vk::Down})
         press(key);
     const ByteGrid page = maze.Page;
-    EraseWalk(maze, KitFor(MazeStyle::Classic));
+    EraseWalk(maze, run, KitFor(MazeStyle::Classic));
     EXPECT_EQ(maze.Page, page);
-    EXPECT_FALSE(maze.ExitReached);
-    EXPECT_EQ(maze.Phase, phase::Start);
-    EXPECT_TRUE(maze.ViewDirty);
+    EXPECT_FALSE(run.exitReached());
+    EXPECT_EQ(run.phase(), Phase::Start);
+    EXPECT_TRUE(run.viewDirty());
     EXPECT_EQ(maze.PosX, 1);
     EXPECT_DOUBLE_EQ(maze.PosYf, 0.5);
     RecordingCanvas replay;
-    ReplaySquarePath(replay, view, maze.Trail, maze.Dims, 0, maze.ExitReached);
+    ReplaySquarePath(replay, view, maze.Trail, maze.Dims, 0, run.exitReached());
     ASSERT_EQ(replay.lines.size(), 1u) << "only the entrance link";
     EXPECT_EQ(replay.lines[0].colour, 14);
 }
@@ -259,16 +260,17 @@ TEST(HoneycombWalk, StepsMoveTheCentreAlongTheHexagons)
             break;
     }
     ResetWalk(maze, KitFor(MazeStyle::Honeycomb));
-    maze.Phase = phase::Finished;
-    EXPECT_EQ(HandleWalkKey(maze, view, KitFor(MazeStyle::Honeycomb), vk::Left, canvas, sounds), KeyOutcome::Beep);
-    EXPECT_EQ(HandleWalkKey(maze, view, KitFor(MazeStyle::Honeycomb), vk::PageDown, canvas, sounds), KeyOutcome::Consumed);
+    DrawingRun run;
+    run.moveTo(Phase::Finished);
+    EXPECT_EQ(HandleWalkKey(maze, run, view, KitFor(MazeStyle::Honeycomb), vk::Left, canvas, sounds), KeyOutcome::Beep);
+    EXPECT_EQ(HandleWalkKey(maze, run, view, KitFor(MazeStyle::Honeycomb), vk::PageDown, canvas, sounds), KeyOutcome::Consumed);
     EXPECT_EQ(maze.PosX, 7);
     EXPECT_EQ(maze.PosY, 4);
     EXPECT_DOUBLE_EQ(maze.PosXf, 2.5);
     EXPECT_DOUBLE_EQ(maze.PosYf, s);
-    EXPECT_EQ(HandleWalkKey(maze, view, KitFor(MazeStyle::Honeycomb), vk::Home, canvas, sounds), KeyOutcome::Consumed);
+    EXPECT_EQ(HandleWalkKey(maze, run, view, KitFor(MazeStyle::Honeycomb), vk::Home, canvas, sounds), KeyOutcome::Consumed);
     EXPECT_EQ(maze.Trail(4, 7), cell::Abandoned) << "back to the start: the cell left is abandoned";
-    EXPECT_EQ(HandleWalkKey(maze, view, KitFor(MazeStyle::Honeycomb), 98 /* keypad 2 */, canvas, sounds), KeyOutcome::Consumed);
+    EXPECT_EQ(HandleWalkKey(maze, run, view, KitFor(MazeStyle::Honeycomb), 98 /* keypad 2 */, canvas, sounds), KeyOutcome::Consumed);
     EXPECT_EQ(maze.PosY, 6);
     EXPECT_DOUBLE_EQ(maze.PosYf, s / 2 + s);
     EXPECT_EQ(canvas.colours().size(), 0u);

@@ -40,8 +40,8 @@ TEST(Drivers, AClassicRunTakesRowsPlusFourSlices)
         RecordingCanvas canvas;
         TestDriverHost host(canvas);
         EXPECT_EQ(RunDrawingToEnd(state, host), rows + 4);
-        EXPECT_EQ(state.Maze.Phase, phase::Finished);
-        EXPECT_FALSE(state.Maze.DrawingActive);
+        EXPECT_EQ(state.Run.phase(), Phase::Finished);
+        EXPECT_FALSE(state.Run.active());
         EXPECT_EQ(host.paletteOns, host.paletteOffs);
         EXPECT_EQ(host.clears, 1);
         ASSERT_FALSE(canvas.polygons.empty());
@@ -66,14 +66,14 @@ TEST(Drivers, APhaseZeroRunMakesTheWantedMazeFirst)
 {
     for (auto style : {MazeStyle::Classic, MazeStyle::Honeycomb}) {
         MazeWindowState state;
-        state.Maze.NewMazeWanted = true;
+        state.Run.requestNewMaze();
         state.Maze.Seed = " 100";
         RecordingCanvas canvas;
         TestDriverHost host(canvas, style);
         RunDrawingToEnd(state, host);
-        EXPECT_FALSE(state.Maze.NewMazeWanted);
+        EXPECT_FALSE(state.Run.newMazeWanted());
         EXPECT_FALSE(state.Maze.Page.empty());
-        EXPECT_EQ(state.Maze.Phase, phase::Finished);
+        EXPECT_EQ(state.Run.phase(), Phase::Finished);
     }
 }
 
@@ -89,8 +89,10 @@ TEST_P(FinalActionsTest, CloseEveryRun)
 {
     for (auto style : {MazeStyle::Classic, MazeStyle::Honeycomb}) {
         MazeWindowState state = stateWithMaze(style, 5, 3);
-        state.Maze.SolutionShown = GetParam().solutionShown;
-        state.Maze.ExitReached = GetParam().exitReached;
+        if (GetParam().solutionShown)
+            state.Run.showSolution();
+        if (GetParam().exitReached)
+            state.Run.reachExit();
         RecordingCanvas canvas;
         TestDriverHost host(canvas, style);
         RunDrawingToEnd(state, host);
@@ -120,8 +122,7 @@ TEST(Drivers, PhaseZeroDuringAYieldRestartsTheRunFromTheFloor)
         std::size_t drawnBeforeRestart = 0;
         host.onYield = [&](int n) {
             if (n == 6) { // a paint in the middle of the run
-                state.Maze.Phase = phase::Start;
-                state.Maze.ViewDirty = true;
+                state.Run.restart();
                 drawnBeforeRestart = canvas.polygons.size();
             }
         };
@@ -140,11 +141,11 @@ TEST(Drivers, PhaseSixDuringAYieldStopsTheRun)
         TestDriverHost host(canvas, style);
         host.onYield = [&](int n) {
             if (n == 4)
-                state.Maze.Phase = phase::Closing;
+                state.Run.close();
         };
         EXPECT_EQ(RunDrawingToEnd(state, host), 4);
         EXPECT_TRUE(host.finalActions.empty());
-        EXPECT_EQ(state.Maze.Phase, phase::Closing);
+        EXPECT_EQ(state.Run.phase(), Phase::Closing);
     }
 }
 
@@ -155,7 +156,7 @@ TEST_P(NewMazeRun, StartsTheWalkOnTheStartCell)
     const MazeStyle style = GetParam();
     MazeWindowState state;
     MazeState& maze = state.Maze;
-    maze.NewMazeWanted = true;
+    state.Run.requestNewMaze();
     maze.Seed = " 1234.5";
     RecordingCanvas canvas;
     TestDriverHost host(canvas, style);
@@ -180,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Styles, NewMazeRun, testing::Values(MazeStyle::Classic,
 TEST(Drivers, ATickInAFinishedRunOnlyYields)
 {
     MazeWindowState state = stateWithMaze(MazeStyle::Classic, 4, 4);
-    state.Maze.Phase = phase::Finished;
+    state.Run.moveTo(Phase::Finished);
     RecordingCanvas canvas;
     TestDriverHost host(canvas);
     EXPECT_FALSE(TimerTick(state, host)) << "no further tick";
@@ -199,7 +200,7 @@ TEST(Drivers, TooHighHedgesDrawTheFloorAlone)
         const auto colours = canvas.colours();
         ASSERT_FALSE(colours.empty());
         EXPECT_TRUE(std::all_of(colours.begin(), colours.end(), [](int c) { return c == 6; }));
-        EXPECT_EQ(state.Maze.Phase, phase::Finished);
+        EXPECT_EQ(state.Run.phase(), Phase::Finished);
     }
 }
 

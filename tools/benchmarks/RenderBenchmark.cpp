@@ -66,8 +66,7 @@ void drawingRun(benchmark::State& bench, MazeStyle style)
     double longestSlice = 0;
     long long slices = 0;
     for (auto _ : bench) {
-        state.Maze.Phase = phase::Start;
-        state.Maze.ViewDirty = true;
+        state.Run.restart();
         bool again = true;
         while (again) {
             const auto start = std::chrono::steady_clock::now();

@@ -47,8 +47,7 @@ public:
 
 bool finished(const FenPrin& window)
 {
-    const MazeState& m = window.mazeState().Maze;
-    return m.Phase == phase::Finished && !m.DrawingActive;
+    return window.run().phase() == Phase::Finished && !window.run().active();
 }
 
 double untilDrawn(FenPrin& window, QElapsedTimer& since)

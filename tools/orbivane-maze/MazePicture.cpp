@@ -66,7 +66,8 @@ std::string WritePicture(const MazeToolOptions& options, MazeState& maze)
     state.Maze.DepthAngleDeg = 92 - options.picture.perspective;
     state.Maze.Trail.resize(state.Maze.Dims.MaxY, state.Maze.Dims.MaxX);
     ResetWalk(state.Maze, KitFor(options.style));
-    state.Maze.SolutionShown = options.picture.solution;
+    if (options.picture.solution)
+        state.Run.showSolution();
     state.Divisors = options.picture.divisors;
     state.Palette = BuildSurfacePalette(state.Divisors);
 
