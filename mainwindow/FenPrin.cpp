@@ -2,11 +2,7 @@
 
 #include "mainwindow/CommandPictures.h"
 #include "mainwindow/KeyCodes.h"
-#include "drawing/StyleKits.h"
 #include "maze/SeedText.h"
-#include "drawing/TimerDispatch.h"
-#include "play/Walk.h"
-#include "play/WavResources.h"
 #include "panel/ZibColors.h"
 
 #include <QApplication>
@@ -14,13 +10,11 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QPainter>
 #include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
 #include <utility>
-#include <numbers>
 
 namespace orbivane {
 
@@ -57,23 +51,26 @@ FenPrin::FenPrin(SettingsStore& store, General& general, SecondsClock& clock, So
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     resize(1000, 750);
-    surface_ = QImage(size(), QImage::Format_RGB32);
-    surface_.fill(Qt::black);
-    canvas_ = std::make_unique<QImageCanvas>(surface_, state_.Palette);
-    timer1_.setSingleShot(true);
-    timer1_.setInterval(1);
-    connect(&timer1_, &QTimer::timeout, this, &FenPrin::tick);
+    view_ = new MazeView(clock, sounds_, [this] { return drawingGeometry(); }, this);
+    view_->setGeometry(rect());
+    // A clip holds the window until it ends: what has been drawn goes to the screen first.
+    sounds_.setBeforeClip([this] { view_->showNow(); });
     c_ = BuildFenPrinControls(*this, this);
+    view_->lower(); // under the frame, the column and the menus
+    connect(view_, &MazeView::runStarted, this, [this] {
+        c_.CmdEffacer->setEnabled(false);
+        c_.CmdSolution->setEnabled(false);
+    });
+    connect(view_, &MazeView::runFinished, this, [this] {
+        c_.CmdEffacer->setEnabled(true);
+        c_.CmdSolution->setEnabled(true);
+    });
     connectCommands();
     connectMenus();
     connectWindowMove();
 }
 
-FenPrin::~FenPrin()
-{
-    timer1_.stop();
-    canvas_->flush();
-}
+FenPrin::~FenPrin() = default;
 
 // --- start-up ---------------------------------------------------------------------------
 
@@ -92,13 +89,9 @@ void FenPrin::load(QWidget* startWindow)
     applyDepth();
     markPreset();
     setStyleCaptions();
-    resetDrawingState();
     applyStoredSize();
 
     show();
-    state_.Run.requestNewMaze();
-    state_.Palette = BuildSurfacePalette(state_.Divisors);
-    state_.Maze.Sqrt3 = std::numbers::sqrt3;
 }
 
 void FenPrin::readInterfaceColours()
@@ -117,26 +110,28 @@ void FenPrin::readTooltips()
 void FenPrin::readSounds()
 {
     soundSetting_ = store_.text(Setting::Sounds);
-    soundOn_ = soundSetting_ == QStringLiteral("Oui");
+    sounds_.setOn(soundSetting_ == QStringLiteral("Oui"));
     showSoundPicture();
 }
 
 void FenPrin::showSoundPicture()
 {
-    c_.CmdSons->setPicture(soundOn_ ? c_.CmdSons->downPicture() : c_.CmdSons->disabledPicture());
-    c_.CmdSons->setHoverPicture(CommandPicture(soundOn_ ? QStringLiteral("soundon-hover") : QStringLiteral("soundoff-hover")));
+    const bool on = sounds_.isOn();
+    c_.CmdSons->setPicture(on ? c_.CmdSons->downPicture() : c_.CmdSons->disabledPicture());
+    c_.CmdSons->setHoverPicture(CommandPicture(on ? QStringLiteral("soundon-hover") : QStringLiteral("soundoff-hover")));
 }
 
 void FenPrin::readMazeValues()
 {
-    MazeState& m = state_.Maze;
-    state_.Divisors = {store_.real(Setting::RampDivR), store_.real(Setting::RampDivG), store_.real(Setting::RampDivB)};
+    MazeState& m = view_->maze();
+    view_->setDivisors({store_.real(Setting::RampDivR), store_.real(Setting::RampDivG), store_.real(Setting::RampDivB)});
     // The parameters dialog writes nothing outside its sliders' ranges; a hand-edited value is
     // brought back into them rather than making no maze at all.
     m.HedgeHeight = std::clamp(store_.real(Setting::HedgeHeight), 0.2, 4.0);
     m.HedgeThickness = std::clamp(store_.real(Setting::HedgeThickness), 0.2, 0.5);
     m.CellSize = std::clamp(store_.real(Setting::CellSize), 0.2, 0.5);
-    m.StyleCode = store_.text(Setting::Style).toStdString();
+    // "C" is the classic style; any other letter the honeycomb.
+    view_->setStyle(store_.text(Setting::Style) == QStringLiteral("C") ? MazeStyle::Classic : MazeStyle::Honeycomb);
     m.PerspectiveValue = store_.integer(Setting::Perspective);
 }
 
@@ -144,13 +139,14 @@ void FenPrin::applyDepth()
 {
     // The bar limits the stored value to 30..60; a value other than the design position runs
     // the change handler, which stores it back.
-    c_.VScroll1->setValue(state_.Maze.PerspectiveValue);
-    state_.Maze.PerspectiveValue = static_cast<std::int16_t>(c_.VScroll1->value());
+    MazeState& m = view_->maze();
+    c_.VScroll1->setValue(m.PerspectiveValue);
+    m.PerspectiveValue = static_cast<std::int16_t>(c_.VScroll1->value());
 }
 
 void FenPrin::markPreset()
 {
-    const RampDivisors& d = state_.Divisors;
+    const RampDivisors& d = view_->state().Divisors;
     for (std::size_t i = 0; i < PresetDivisors.size(); ++i) {
         const RampDivisors& p = PresetDivisors[i];
         if (p.R != d.R || p.G != d.G || p.B != d.B)
@@ -163,14 +159,9 @@ void FenPrin::markPreset()
 
 void FenPrin::setStyleCaptions()
 {
-    const bool classic = state_.Maze.StyleCode == "C";
+    const bool classic = view_->kit().style() == MazeStyle::Classic;
     c_.CmdStyleItem[0]->setCaption(classic ? QStringLiteral("Nid d'abeilles") : HoneycombMarked);
     c_.CmdStyleItem[1]->setCaption(classic ? QStringLiteral("Classique") + Mark : QStringLiteral("Classique"));
-}
-
-void FenPrin::resetDrawingState()
-{
-    state_.Run = DrawingRun{};
 }
 
 void FenPrin::applyStoredSize()
@@ -225,6 +216,7 @@ void FenPrin::ProcCoulDefUtil()
     QPalette window = palette();
     window.setColor(QPalette::Window, zibpanel::TranslateColor(general_.colour(InterfaceColour::WindowBack)));
     setPalette(window);
+    view_->setBackground(windowBack());
 }
 
 Rgb FenPrin::windowBack() const
@@ -278,28 +270,20 @@ void FenPrin::changeSize()
 
 void FenPrin::runResizeHandler()
 {
-    if (state_.Run.closing())
+    if (view_->run().closing())
         return;
     const int innerHeight = isMinimized() ? 0 : height();
     const float bars = static_cast<float>(c_.Forme7->height() + c_.Forme6->height());
     if (3.0f * bars > static_cast<float>(innerHeight)) {
-        clearPicture();
-        state_.Run.stop();
+        view_->stopDrawing();
         return;
     }
-    state_.Run.requestNewMaze();
-    state_.Maze.Seed = SeedFromSeconds(static_cast<float>(clock_.secondsSinceMidnight()));
-    requestRepaint();
+    view_->requestNewMaze(SeedFromSeconds(static_cast<float>(clock_.secondsSinceMidnight())));
 }
 
 void FenPrin::resizeEvent(QResizeEvent*)
 {
-    if (surface_.size() != size()) {
-        canvas_->flush();
-        surface_ = QImage(size(), QImage::Format_RGB32);
-        const Rgb back = windowBack();
-        surface_.fill(QColor(back.r, back.g, back.b));
-    }
+    view_->setGeometry(rect());
     runResizeHandler();
 }
 
@@ -327,57 +311,16 @@ void FenPrin::setWorkspaceProbe(std::unique_ptr<WorkspaceProbe> probe)
     workspace_ = std::move(probe);
 }
 
-void FenPrin::clearPicture()
-{
-    canvas_->clear(windowBack());
-    canvas_->flush();
-    update();
-}
-
 // --- drawing ----------------------------------------------------------------------------
 
 void FenPrin::paintHandler()
 {
-    c_.CmdEffacer->setEnabled(false);
-    c_.CmdSolution->setEnabled(false);
-    if (state_.Run.restart())
-        setTimerEnabled(true);
+    view_->restartRun();
 }
 
-void FenPrin::tick()
-{
-    setTimerEnabled(TimerTick(state_, *this));
-}
-
-void FenPrin::finishDrawingRun()
-{
-    while (timer1_.isActive()) {
-        timer1_.stop();
-        tick(); // a slice that is not the last arms the timer again
-    }
-}
-
-void FenPrin::requestRepaint()
-{
-    paintHandler();
-    update();
-}
-
-void FenPrin::paintEvent(QPaintEvent*)
-{
-    // The surface already holds the picture; a repaint the window system asks for only shows it.
-    canvas_->flush();
-    QPainter(this).drawImage(0, 0, surface_);
-}
-
-WindowGeometry FenPrin::geometry() const
+WindowGeometry FenPrin::drawingGeometry() const
 {
     return {width(), height(), c_.Forme1->width(), c_.Forme6->height(), c_.Forme7->height()};
-}
-
-const StyleKit& FenPrin::kit() const
-{
-    return KitFor(honeycombSelected() ? MazeStyle::Honeycomb : MazeStyle::Classic);
 }
 
 bool FenPrin::honeycombSelected() const
@@ -385,91 +328,16 @@ bool FenPrin::honeycombSelected() const
     return c_.CmdStyleItem[0]->caption() == HoneycombMarked;
 }
 
-void FenPrin::yield()
-{
-    // The slice ends here and the event loop runs before the next tick; the window shows
-    // what the slice drew.
-    canvas_->flush();
-    update();
-}
-
-void FenPrin::setTimerEnabled(bool enabled)
-{
-    if (enabled)
-        timer1_.start();
-    else
-        timer1_.stop();
-}
-
-void FenPrin::clearSurface()
-{
-    canvas_->clear(windowBack());
-}
-
-void FenPrin::replayPath()
-{
-    const MazeState& m = state_.Maze;
-    if (m.Trail.empty())
-        return;
-    kit().replayPath(*canvas_, state_.ViewParams, m.Trail, m.Dims, m.HedgeThickness, state_.Run.exitReached());
-    yield();
-}
-
-void FenPrin::drawSolution()
-{
-    const MazeState& m = state_.Maze;
-    if (m.Page.empty())
-        return;
-    kit().drawSolution(*canvas_, state_.ViewParams, m.Page, m.Dims, m.HedgeThickness);
-    yield();
-}
-
-void FenPrin::congratulate()
-{
-    SonFelicitations();
-}
-
-void FenPrin::SonAvance()
-{
-    playCue(StepSound);
-}
-
-void FenPrin::SonStop()
-{
-    playCue(BumpSound);
-}
-
-void FenPrin::SonFelicitations()
-{
-    playCue(CongratulationSound);
-}
-
-void FenPrin::playCue(int number)
-{
-    if (!soundOn_)
-        return;
-    // The clip holds the window until it ends: what has been drawn goes to the screen first.
-    canvas_->flush();
-    repaint();
-    PlayWavResource(sounds_, number);
-}
-
 void FenPrin::keyPressEvent(QKeyEvent* event)
 {
     const int key = VirtualKeyFromQt(event->key(), event->modifiers());
-    const KeyOutcome outcome =
-        key == 0 ? KeyOutcome::Ignored : HandleWalkKey(state_.Maze, state_.Run, state_.ViewParams, kit(), key, *canvas_, *this);
-    switch (outcome) {
-    case KeyOutcome::Ignored:
+    const KeyOutcome outcome = key == 0 ? KeyOutcome::Ignored : view_->walkKey(key);
+    if (outcome == KeyOutcome::Ignored) {
         QWidget::keyPressEvent(event);
         return;
-    case KeyOutcome::Beep:
-        QApplication::beep();
-        break;
-    case KeyOutcome::Consumed:
-        yield(); // the new line shows at once
-        break;
     }
+    if (outcome == KeyOutcome::Beep)
+        QApplication::beep();
     event->accept();
 }
 
@@ -482,56 +350,40 @@ void FenPrin::showEvent(QShowEvent* event)
 void FenPrin::erasePath()
 {
     HidePopUps();
-    EraseWalk(state_.Maze, state_.Run, kit());
-    requestRepaint();
+    view_->eraseWalk();
 }
 
 void FenPrin::showSolution()
 {
     HidePopUps();
-    state_.Run.showSolution();
-    drawSolution();
+    view_->showSolution();
 }
 
 void FenPrin::switchSounds()
 {
     HidePopUps();
-    soundOn_ = !soundOn_;
-    soundSetting_ = soundOn_ ? QStringLiteral("Oui") : QStringLiteral("Non");
+    sounds_.setOn(!sounds_.isOn());
+    soundSetting_ = sounds_.isOn() ? QStringLiteral("Oui") : QStringLiteral("Non");
     showSoundPicture();
     store_.setText(Setting::Sounds, soundSetting_);
 }
 
-void FenPrin::enableEraseAndSolution()
-{
-    c_.CmdEffacer->setEnabled(true);
-    c_.CmdSolution->setEnabled(true);
-}
-
 // --- depth ------------------------------------------------------------------------------
-
-void FenPrin::setDepth(int value)
-{
-    MazeState& m = state_.Maze;
-    m.PerspectiveValue = static_cast<std::int16_t>(value);
-    m.DepthAngleDeg = 92 - value;
-    state_.Run.changeView();
-}
 
 void FenPrin::depthChanged(int value)
 {
     HidePopUps();
-    setDepth(value);
-    if (!state_.Run.active())
-        requestRepaint();
+    view_->setDepth(value);
+    if (!view_->run().active())
+        paintHandler();
     store_.setInteger(Setting::Perspective, static_cast<std::int16_t>(value));
 }
 
 void FenPrin::depthDragged(int value)
 {
     HidePopUps();
-    if (state_.Run.active())
-        setDepth(value);
+    if (view_->run().active())
+        view_->setDepth(value);
     store_.setInteger(Setting::Perspective, static_cast<std::int16_t>(value));
 }
 
@@ -560,16 +412,16 @@ void FenPrin::chooseStyle(int index)
     const bool honeycomb = index == 0;
     c_.CmdStyleItem[0]->setCaption(honeycomb ? HoneycombMarked : QStringLiteral("Nid d'abeilles"));
     c_.CmdStyleItem[1]->setCaption(honeycomb ? QStringLiteral("Classique") : QStringLiteral("Classique") + Mark);
-    state_.Maze.StyleCode = std::string(1, honeycomb ? 'N' : 'C');
-    state_.Run.hideSolution();
+    view_->setStyle(honeycomb ? MazeStyle::Honeycomb : MazeStyle::Classic);
+    view_->hideSolution();
     c_.PopUpStyle->hide();
     runResizeHandler();
-    store_.setText(Setting::Style, QString::fromStdString(state_.Maze.StyleCode));
+    store_.setText(Setting::Style, honeycomb ? QStringLiteral("N") : QStringLiteral("C"));
 }
 
 void FenPrin::newMaze()
 {
-    state_.Run.hideSolution();
+    view_->hideSolution();
     HidePopUps();
     runResizeHandler();
 }
@@ -598,12 +450,7 @@ void FenPrin::uninstall()
 
 void FenPrin::closeProgram()
 {
-    MazeState& m = state_.Maze;
-    state_.Run.close();
-    timer1_.stop();
-    m.Stack.clear();
-    m.Trail.clear();
-    m.Page.clear();
+    view_->close();
     // Every window closes, newest first; the program ends with the last one.
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (auto it = windows.crbegin(); it != windows.crend(); ++it)
@@ -613,7 +460,7 @@ void FenPrin::closeProgram()
 
 void FenPrin::closeEvent(QCloseEvent* event)
 {
-    if (!state_.Run.closing()) {
+    if (!view_->run().closing()) {
         event->ignore();
         closeProgram(); // closed by the window system: the same as the close button
         return;

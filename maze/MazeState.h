@@ -21,7 +21,6 @@ struct MazeState {
     double HedgeThickness = 0.3; // model units
     std::int16_t PerspectiveValue = 30;
     double DepthAngleDeg = 62.0; // always 92 - PerspectiveValue once a maze is made
-    std::string StyleCode = "C"; // "C" classic, "N" honeycomb
 
     // The grid.
     GridDims Dims;

@@ -44,15 +44,15 @@ protected:
     {
         for (int round = 0; round < 100; ++round) {
             QCoreApplication::processEvents();
-            window->finishDrawingRun();
-            if (run().phase() == Phase::Finished && !run().active() && !window->timerActive())
+            window->mazeView().finishDrawingRun();
+            if (run().phase() == Phase::Finished && !run().active() && !window->mazeView().timerActive())
                 return true;
         }
         return false;
     }
 
-    const MazeState& maze() const { return window->mazeState().Maze; }
-    const DrawingRun& run() const { return window->run(); }
+    const MazeState& maze() const { return window->mazeView().state().Maze; }
+    const DrawingRun& run() const { return window->mazeView().run(); }
     const FenPrinControls& c() const { return window->controls(); }
     QString stored(Setting setting) const { return SettingsStore(path()).text(setting); }
     QString path() const { return dir.filePath(QStringLiteral("Orbivane.ini")); }
@@ -116,7 +116,7 @@ TEST_F(FenPrinTest, StoredValuesAreRestored)
     for (ZibBttn* preset : c().Presets)
         EXPECT_FALSE(preset->caption().endsWith(QStringLiteral("«")));
     EXPECT_EQ(c().CmdBulAide->caption(), QStringLiteral("Affichage des info-bulles"));
-    EXPECT_EQ(w.mazeState().Palette.colour(12), (Rgb{118, 118, 118}));
+    EXPECT_EQ(w.mazeView().state().Palette.colour(12), (Rgb{118, 118, 118}));
 }
 
 TEST_F(FenPrinTest, UnusableStoredValuesGiveDefaultsOrTheirRange)
@@ -249,7 +249,7 @@ TEST_F(FenPrinTest, CloseStopsEverythingAndClosesTheWindows)
     other.show();
     QTest::mouseClick(c().CmdFermer, Qt::LeftButton);
     EXPECT_EQ(run().phase(), Phase::Closing);
-    EXPECT_FALSE(window->timerActive());
+    EXPECT_FALSE(window->mazeView().timerActive());
     EXPECT_TRUE(maze().Page.empty());
     EXPECT_TRUE(maze().Trail.empty());
     EXPECT_FALSE(window->isVisible());
@@ -280,7 +280,7 @@ TEST_F(FenPrinTest, ATooSmallOrMinimisedWindowStopsDrawing)
     window->resize(780, 120);
     EXPECT_EQ(run().phase(), Phase::Finished);
     EXPECT_FALSE(run().active());
-    EXPECT_EQ(window->surface().pixelColor(400, 60), QColor(0, 128, 128)) << "the picture is cleared";
+    EXPECT_EQ(window->mazeView().surface().pixelColor(400, 60), QColor(0, 128, 128)) << "the picture is cleared";
 
     window->resize(780, 585);
     ASSERT_TRUE(waitForMaze());
@@ -493,7 +493,7 @@ TEST_F(FenPrinTest, WhatHasBeenDrawnIsOnTheScreenBeforeEachSoundHoldsTheWindow)
         ++played;
         // What the screen holds of the window, against what has been drawn so far.
         const QImage shown = window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage& drawn = window->surface();
+        const QImage& drawn = window->mazeView().surface();
         const QRect maze(60, 50, drawn.width() - 120, drawn.height() - 110); // inside the frame
         for (int y = maze.top(); y <= maze.bottom(); ++y)
             for (int x = maze.left(); x <= maze.right(); ++x)
@@ -528,7 +528,7 @@ TEST_F(FenPrinTest, KeysWhileDrawingOrWithTheSolutionShownChangeNothing)
     EXPECT_EQ(maze().Trail, shown);
     EXPECT_TRUE(sounds.clips.isEmpty());
     int red = 0;
-    const QImage& picture = window->surface();
+    const QImage& picture = window->mazeView().surface();
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
             red += picture.pixelColor(x, y) == QColor(255, 0, 0);

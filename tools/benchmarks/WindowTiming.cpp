@@ -47,7 +47,7 @@ public:
 
 bool finished(const FenPrin& window)
 {
-    return window.run().phase() == Phase::Finished && !window.run().active();
+    return window.mazeView().run().phase() == Phase::Finished && !window.mazeView().run().active();
 }
 
 double untilDrawn(FenPrin& window, QElapsedTimer& since)
@@ -76,7 +76,7 @@ int main(int argc, char** argv)
         window.load();
         const double first = untilDrawn(window, since);
         std::printf("small layout: first maze fully drawn %.0f ms after start (%d x %d cells)\n", first,
-                    window.mazeState().Maze.Dims.Cols, window.mazeState().Maze.Dims.Rows);
+                    window.mazeView().state().Maze.Dims.Cols, window.mazeView().state().Maze.Dims.Rows);
     }
 
     for (const char* style : {"C", "N"}) {
@@ -95,8 +95,8 @@ int main(int argc, char** argv)
         const double drawn = untilDrawn(window, since);
         std::printf("largest %s maze (%d x %d): drawn in %.0f ms over %d slices; longest slice %.2f ms; "
                     "new-maze slice with the chooser %.0f ms\n",
-                    style[0] == 'C' ? "classic" : "honeycomb", window.mazeState().Maze.Dims.Cols,
-                    window.mazeState().Maze.Dims.Rows, drawn, app.slices, app.longestSlice, app.chooserSlice);
+                    style[0] == 'C' ? "classic" : "honeycomb", window.mazeView().state().Maze.Dims.Cols,
+                    window.mazeView().state().Maze.Dims.Rows, drawn, app.slices, app.longestSlice, app.chooserSlice);
     }
     return 0;
 }

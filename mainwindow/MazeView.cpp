@@ -1,0 +1,190 @@
+#include "mainwindow/MazeView.h"
+
+#include "drawing/StyleKits.h"
+#include "drawing/TimerDispatch.h"
+#include "render/MazePalette.h"
+
+#include <QPainter>
+#include <QResizeEvent>
+
+namespace orbivane {
+
+// What the drivers ask of the view; kept private so that only the drawing run reaches it.
+class MazeView::Host final : public DriverHost {
+public:
+    Host(MazeView& view, SecondsClock& clock) : view_(view), clock_(clock) {}
+
+    Canvas& canvas() override { return *view_.canvas_; }
+    SecondsClock& clock() override { return clock_; }
+    WindowGeometry geometry() const override { return view_.geometry_(); }
+    const StyleKit& kit() const override { return view_.kit(); }
+    void yield() override { view_.update(); } // the slice ends; the event loop shows it
+    void paletteOn() override {}
+    void paletteOff() override {}
+    void clearSurface() override { view_.canvas_->clear(view_.background_); }
+    void replayPath() override
+    {
+        const MazeState& m = view_.state_.Maze;
+        if (m.Trail.empty())
+            return;
+        view_.kit().replayPath(canvas(), view_.state_.ViewParams, m.Trail, m.Dims, m.HedgeThickness,
+                               view_.state_.Run.exitReached());
+        yield();
+    }
+    void drawSolution() override
+    {
+        const MazeState& m = view_.state_.Maze;
+        if (m.Page.empty())
+            return;
+        view_.kit().drawSolution(canvas(), view_.state_.ViewParams, m.Page, m.Dims, m.HedgeThickness);
+        yield();
+    }
+    void congratulate() override { view_.sounds_.SonFelicitations(); }
+    void enableEraseAndSolution() override { Q_EMIT view_.runFinished(); }
+
+private:
+    MazeView& view_;
+    SecondsClock& clock_;
+};
+
+MazeView::MazeView(SecondsClock& clock, SoundCues& sounds, std::function<WindowGeometry()> geometry, QWidget* parent)
+    : QWidget(parent), sounds_(sounds), geometry_(std::move(geometry)), kit_(&KitFor(MazeStyle::Classic)),
+      host_(std::make_unique<Host>(*this, clock))
+{
+    setObjectName(QStringLiteral("MazeView"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    surface_ = QImage(parent ? parent->size() : QSize(1, 1), QImage::Format_RGB32);
+    surface_.fill(Qt::black);
+    canvas_ = std::make_unique<QImageCanvas>(surface_, state_.Palette);
+    timer1_.setSingleShot(true);
+    timer1_.setInterval(1);
+    connect(&timer1_, &QTimer::timeout, this, &MazeView::tick);
+}
+
+MazeView::~MazeView()
+{
+    timer1_.stop();
+    canvas_->flush();
+}
+
+void MazeView::setStyle(MazeStyle style)
+{
+    kit_ = &KitFor(style);
+}
+
+void MazeView::setDivisors(const RampDivisors& divisors)
+{
+    state_.Divisors = divisors;
+    state_.Palette = BuildSurfacePalette(divisors);
+}
+
+void MazeView::restartRun()
+{
+    Q_EMIT runStarted();
+    if (state_.Run.restart())
+        timer1_.start();
+    update();
+}
+
+void MazeView::requestNewMaze(std::string seed)
+{
+    if (state_.Run.closing())
+        return;
+    state_.Run.requestNewMaze();
+    state_.Maze.Seed = std::move(seed);
+    restartRun();
+}
+
+void MazeView::stopDrawing()
+{
+    clearPicture();
+    state_.Run.stop();
+}
+
+void MazeView::close()
+{
+    state_.Run.close();
+    timer1_.stop();
+    MazeState& m = state_.Maze;
+    m.Stack.clear();
+    m.Trail.clear();
+    m.Page.clear();
+}
+
+void MazeView::setDepth(int value)
+{
+    MazeState& m = state_.Maze;
+    m.PerspectiveValue = static_cast<std::int16_t>(value);
+    m.DepthAngleDeg = 92 - value;
+    state_.Run.changeView();
+}
+
+void MazeView::tick()
+{
+    if (TimerTick(state_, *host_))
+        timer1_.start();
+}
+
+void MazeView::finishDrawingRun()
+{
+    while (timer1_.isActive()) {
+        timer1_.stop();
+        tick(); // a slice that is not the last starts the timer again
+    }
+}
+
+KeyOutcome MazeView::walkKey(int virtualKey)
+{
+    const bool reached = state_.Run.exitReached();
+    const KeyOutcome outcome = HandleWalkKey(state_.Maze, state_.Run, state_.ViewParams, kit(), virtualKey, *canvas_, sounds_);
+    if (outcome == KeyOutcome::Consumed)
+        update(); // the new line shows at once
+    if (!reached && state_.Run.exitReached())
+        Q_EMIT exitReached();
+    return outcome;
+}
+
+void MazeView::eraseWalk()
+{
+    EraseWalk(state_.Maze, state_.Run, kit());
+    restartRun();
+}
+
+void MazeView::showSolution()
+{
+    state_.Run.showSolution();
+    host_->drawSolution();
+}
+
+void MazeView::showNow()
+{
+    canvas_->flush();
+    repaint();
+}
+
+void MazeView::clearPicture()
+{
+    canvas_->clear(background_);
+    canvas_->flush();
+    update();
+}
+
+void MazeView::paintEvent(QPaintEvent*)
+{
+    // The surface already holds the picture; a repaint the window system asks for only shows it.
+    canvas_->flush();
+    QPainter(this).drawImage(0, 0, surface_);
+}
+
+void MazeView::resizeEvent(QResizeEvent* event)
+{
+    if (surface_.size() == event->size())
+        return;
+    canvas_->flush();
+    surface_ = QImage(event->size(), QImage::Format_RGB32);
+    surface_.fill(QColor(background_.r, background_.g, background_.b));
+}
+
+} // namespace orbivane

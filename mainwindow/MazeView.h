@@ -1,0 +1,98 @@
+#pragma once
+
+#include "maze/SecondsClock.h"
+#include "play/SoundCues.h"
+#include "play/Walk.h"
+#include "render/MazeWindowState.h"
+#include "render/StyleKit.h"
+#include "render/View.h"
+#include "render/qt/QImageCanvas.h"
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace orbivane {
+
+// The maze picture of the main window: it owns the maze, its walk and its drawing run, draws
+// the run in slices of the timer Timer1 into an off-screen surface, and shows that surface.
+// It covers its window and lets the mouse through; the window hands it the keys and tells it
+// the window's geometry. It reports the end of each run and the exit reached.
+class MazeView final : public QWidget {
+    Q_OBJECT
+
+public:
+    MazeView(SecondsClock& clock, SoundCues& sounds, std::function<WindowGeometry()> geometry, QWidget* parent);
+    ~MazeView() override;
+
+    // The style drawn and walked.
+    void setStyle(MazeStyle style);
+    const StyleKit& kit() const { return *kit_; }
+    // The colour the picture is cleared to.
+    void setBackground(Rgb colour) { background_ = colour; }
+    // The hedge colour ramp; the next run draws with it.
+    void setDivisors(const RampDivisors& divisors);
+
+    // --- the drawing run ------------------------------------------------------------------
+
+    // A repaint: the run starts again from phase 0 with the same maze.
+    void restartRun();
+    // A new maze from the seed is made first, then drawn.
+    void requestNewMaze(std::string seed);
+    // The window is too small to draw in: the picture is cleared and nothing is drawn.
+    void stopDrawing();
+    // The window closes: the run stops for good and the grids are released.
+    void close();
+    // The depth of the view; a run going restarts with it.
+    void setDepth(int perspectiveValue);
+    // Runs the slices one after the other until the run ends, without waiting for the timer.
+    void finishDrawingRun();
+
+    // --- the walk -------------------------------------------------------------------------
+
+    KeyOutcome walkKey(int virtualKey);
+    void eraseWalk();
+    void showSolution();
+    void hideSolution() { state_.Run.hideSolution(); }
+    // Puts what has been drawn on the screen now, before something holds the window.
+    void showNow();
+
+    MazeState& maze() { return state_.Maze; }
+    const MazeWindowState& state() const { return state_; }
+    const DrawingRun& run() const { return state_.Run; }
+    const QImage& surface() const { return surface_; }
+    bool timerActive() const { return timer1_.isActive(); }
+
+Q_SIGNALS:
+    // A run starts from phase 0: the walk's commands wait for its end.
+    void runStarted();
+    // The last slice ran: the walk's commands may be used.
+    void runFinished();
+    void exitReached();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    class Host;
+
+    void tick();
+    void clearPicture();
+
+    SoundCues& sounds_;
+    std::function<WindowGeometry()> geometry_;
+    const StyleKit* kit_;
+    Rgb background_{0, 128, 128};
+    MazeWindowState state_;
+    QImage surface_;
+    std::unique_ptr<QImageCanvas> canvas_;
+    std::unique_ptr<Host> host_;
+    QTimer timer1_;
+};
+
+} // namespace orbivane
