@@ -91,6 +91,8 @@ struct BadInput {
     const char* name;
     std::vector<std::string_view> args;
     const char* mentions;
+
+    friend void PrintTo(const BadInput& c, std::ostream* os) { *os << c.name; }
 };
 
 class MazeToolRefusal : public testing::TestWithParam<BadInput> {};
