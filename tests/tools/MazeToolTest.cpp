@@ -1,5 +1,8 @@
 #include "tests/maze/FakeClocks.h"
+#include "drawing/StyleKits.h"
 #include "maze/MazeChooser.h"
+#include "render/MazePalette.h"
+#include "render/Projection.h"
 #include "tools/orbivane-maze/MazeTool.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +10,7 @@
 #include <QImage>
 
 #include <filesystem>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -222,6 +226,51 @@ TEST_F(MazeToolPicture, RefusesBadValuesAndLeavesNoFile)
         EXPECT_TRUE(run.out.empty());
         EXPECT_EQ(lines(run.err).size(), 1u) << run.err;
         EXPECT_FALSE(std::filesystem::exists(file)) << extra.back();
+    }
+}
+
+// The number after a key of the summary line ("... cols 17 rows 11").
+long long summaryValue(const std::string& summary, const std::string& key)
+{
+    std::istringstream words(summary);
+    for (std::string word; words >> word;) {
+        long long value = 0;
+        if (words >> value && word == key)
+            return value;
+    }
+    return -1;
+}
+
+// Right after a new maze the walk is the entrance link alone, and every run ends by replaying it.
+TEST_F(MazeToolPicture, ShowsTheEntranceLinkInThePathColour)
+{
+    struct Link {
+        MazeStyle style;
+        const char* name;
+        ModelPoint middle; // halfway along the entrance link, on top of the hedges
+    };
+    const double t = 0.3; // the tool's defaults: this thickness, hedges 4 high, perspective 30
+    for (const Link& link : {Link{MazeStyle::Classic, "classic", {(t + 1) / 2, (t / 2 + (t + 1) / 2) / 2, 0}},
+                             Link{MazeStyle::Honeycomb, "honeycomb", {1.0, std::numbers::sqrt3 / 4, 0}}}) {
+        const ToolRun run = runTool({"--style", link.name, "--seed", "x", "--candidates", "1", "--window", "small", "--png", file});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string summary = lines(run.out)[0];
+        const auto dims = GridDims::fromCells(link.style, summaryValue(summary, "cols"), summaryValue(summary, "rows"));
+        ASSERT_TRUE(dims) << summary;
+        const StyleKit& kit = KitFor(link.style);
+        const View view = ComputeView(
+            {kit.modelWidth(*dims, t), kit.modelDepth(*dims, t), 4.0, 92 - 30, WindowGeometry{780, 585, 40, 21, 21}});
+        ModelPoint middle = link.middle;
+        middle.z = view.HedgeHeight;
+        const Point at = ProjectPoint(middle, view);
+
+        const Rgb path = BuildSurfacePalette({}).colour(shade::Path);
+        const QImage image(QString::fromStdString(file));
+        int found = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                found += image.pixelColor(at.x + dx, at.y + dy) == QColor(path.r, path.g, path.b);
+        EXPECT_GT(found, 0) << link.name << " at " << at.x << "," << at.y;
     }
 }
 

@@ -29,6 +29,12 @@ public:
     WindowGeometry geometry() const override { return geometry_; }
     const StyleKit& kit() const override { return kit_; }
     void clearSurface() override { canvas_.clear(WindowBack); }
+    // Every run of the game ends with the walk drawn again; here it is the fresh walk's entrance link.
+    void replayPath() override
+    {
+        const MazeState& maze = state_.Maze;
+        kit_.replayPath(canvas_, state_.ViewParams, maze.Trail, maze.Dims, maze.HedgeThickness, state_.Run.exitReached());
+    }
     void drawSolution() override
     {
         const MazeState& maze = state_.Maze;
