@@ -4,6 +4,7 @@
 #include "render/MazePalette.h"
 #include "render/Projection.h"
 #include "tools/orbivane-maze/MazeTool.h"
+#include "tools/orbivane-maze/MazeToolOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -143,8 +144,25 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"CandidatesAndBudget",
                  with({"--style", "classic", "--cols", "4", "--rows", "4", "--candidates", "2", "--budget", "1"}), "not both"},
         BadInput{"NonPositiveCell", with({"--style", "classic", "--area", "100", "100", "--cell", "0"}), "--cell"},
-        BadInput{"NotANumber", with({"--style", "classic", "--area", "nan", "100"}), "nan"}),
+        BadInput{"NotANumber", with({"--style", "classic", "--area", "nan", "100"}), "nan"},
+        // Without --rows, so that a limit wrongly taken is never run.
+        BadInput{"BudgetOverAMinute", with({"--style", "classic", "--cols", "4", "--budget", "60.5"}), "at most 60"},
+        BadInput{"BudgetUntilMidnight", with({"--style", "classic", "--cols", "4", "--budget", "1e308"}), "at most 60"},
+        BadInput{"OverTenMillionCandidates", with({"--style", "classic", "--cols", "4", "--candidates", "10000001"}),
+                 "at most 10000000"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MazeTool, TakesABudgetOfAMinuteAndTenMillionCandidates)
+{
+    const auto minute = ParseMazeToolOptions(with({"--style", "classic", "--cols", "4", "--rows", "4", "--budget", "60"}));
+    ASSERT_TRUE(std::holds_alternative<MazeToolOptions>(minute)) << std::get<std::string>(minute);
+    EXPECT_EQ(std::get<MazeToolOptions>(minute).budget, 60.0);
+
+    const auto most =
+        ParseMazeToolOptions(with({"--style", "classic", "--cols", "4", "--rows", "4", "--candidates", "10000000"}));
+    ASSERT_TRUE(std::holds_alternative<MazeToolOptions>(most)) << std::get<std::string>(most);
+    EXPECT_EQ(std::get<MazeToolOptions>(most).candidates, 10'000'000);
+}
 
 } // namespace
 } // namespace orbivane

@@ -165,6 +165,32 @@ bool readPictureOption(ArgReader& reader, std::string_view option, MazeToolOptio
     return false;
 }
 
+bool readCandidates(ArgReader& reader, MazeToolOptions& options)
+{
+    options.candidates = reader.integer("--candidates");
+    if (!options.candidates)
+        return false;
+    if (*options.candidates < 1)
+        reader.fail("--candidates needs at least 1");
+    else if (*options.candidates > MaxCandidates)
+        reader.fail("--candidates must be at most " + std::to_string(MaxCandidates));
+    return !reader.failed();
+}
+
+bool readBudget(ArgReader& reader, MazeToolOptions& options, Given& given)
+{
+    const auto budget = reader.real("--budget");
+    if (!budget)
+        return false;
+    given.budget = true;
+    options.budget = *budget;
+    if (*budget < 0)
+        reader.fail("--budget must not be negative");
+    else if (*budget > MaxBudgetSeconds)
+        reader.fail("--budget must be at most " + std::to_string(MaxBudgetSeconds) + " seconds");
+    return !reader.failed();
+}
+
 bool readOption(ArgReader& reader, std::string_view option, MazeToolOptions& options, Given& given)
 {
     if (option == "--style") {
@@ -181,20 +207,10 @@ bool readOption(ArgReader& reader, std::string_view option, MazeToolOptions& opt
         options.seed = std::string(seed.value_or(""));
         return given.seed;
     }
-    if (option == "--candidates") {
-        options.candidates = reader.integer(option);
-        if (options.candidates && *options.candidates < 1)
-            reader.fail("--candidates needs at least 1");
-        return !reader.failed();
-    }
-    if (option == "--budget") {
-        const auto budget = reader.real(option);
-        given.budget = budget.has_value();
-        options.budget = budget.value_or(0);
-        if (budget && *budget < 0)
-            reader.fail("--budget must not be negative");
-        return !reader.failed();
-    }
+    if (option == "--candidates")
+        return readCandidates(reader, options);
+    if (option == "--budget")
+        return readBudget(reader, options, given);
     if (option == "--cell")
         return readSize(reader, option, options.cellSize);
     if (option == "--thickness")

@@ -13,6 +13,10 @@
 
 namespace orbivane {
 
+// Bounds on the chooser's work, so that no command line runs for hours.
+inline constexpr int MaxBudgetSeconds = 60;
+inline constexpr long long MaxCandidates = 10'000'000;
+
 struct GridRequest {
     std::optional<long long> Cols;
     std::optional<long long> Rows;
