@@ -149,7 +149,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"BudgetOverAMinute", with({"--style", "classic", "--cols", "4", "--budget", "60.5"}), "at most 60"},
         BadInput{"BudgetUntilMidnight", with({"--style", "classic", "--cols", "4", "--budget", "1e308"}), "at most 60"},
         BadInput{"OverTenMillionCandidates", with({"--style", "classic", "--cols", "4", "--candidates", "10000001"}),
-                 "at most 10000000"}),
+                 "at most 10000000"},
+        // Control characters of an echoed argument are escaped, and so is the backslash.
+        BadInput{"NewlineInAValue", with({"--style", "clas\nsic", "--cols", "4", "--rows", "4"}), "'clas\\nsic'"},
+        BadInput{"NewlineInAStrayWord", with({"--style", "classic", "a\r\nb", "--cols", "4", "--rows", "4"}), "'a\\r\\nb'"},
+        BadInput{"EscapeInAnOptionName", with({"--style", "classic", "--cols", "4", "--rows", "4", "--x\x1b[2J\x7f"}),
+                 "--x\\x1b[2J\\x7f"},
+        BadInput{"BackslashInAValue", with({"--style", "a\\nb", "--cols", "4", "--rows", "4"}), "'a\\\\nb'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MazeTool, TakesABudgetOfAMinuteAndTenMillionCandidates)
@@ -294,11 +300,12 @@ TEST_F(MazeToolPicture, ShowsTheEntranceLinkInThePathColour)
 
 TEST_F(MazeToolPicture, AnUnwritableFileIsAnErrorWithNothingLeft)
 {
-    const std::string missingDir = (dir / "no" / "such" / "maze.png").string();
+    const std::string missingDir = (dir / "no" / "such\nfolder" / "maze.png").string();
     const ToolRun run = runTool({"--style", "classic", "--seed", "x", "--candidates", "1", "--window", "small", "--png", missingDir});
     EXPECT_EQ(run.status, BadUsage);
     EXPECT_TRUE(run.out.empty());
     EXPECT_NE(run.err.find("cannot write"), std::string::npos) << run.err;
+    EXPECT_EQ(lines(run.err).size(), 1u) << run.err;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 0);
 }
 

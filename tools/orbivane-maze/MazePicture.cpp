@@ -7,6 +7,7 @@
 #include "render/WalkStart.h"
 #include "render/qt/QImageCanvas.h"
 #include "drawing/TimerDispatch.h"
+#include "tools/orbivane-maze/QuotedArgument.h"
 
 #include <QSaveFile>
 
@@ -87,10 +88,8 @@ std::string WritePicture(const MazeToolOptions& options, MazeState& maze)
     maze = std::move(state.Maze);
 
     QSaveFile file(QString::fromStdString(*options.png));
-    if (!file.open(QIODevice::WriteOnly))
-        return "cannot write " + *options.png + ": " + file.errorString().toStdString();
-    if (!image.save(&file, "PNG") || !file.commit())
-        return "cannot write " + *options.png + ": " + file.errorString().toStdString();
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
+        return "cannot write " + QuotedArgument(*options.png) + ": " + EscapedText(file.errorString().toStdString());
     return {};
 }
 

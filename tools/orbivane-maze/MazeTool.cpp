@@ -5,6 +5,7 @@
 #include "maze/MazeChooser.h"
 #include "tools/orbivane-maze/MazePicture.h"
 #include "tools/orbivane-maze/MazeToolOptions.h"
+#include "tools/orbivane-maze/QuotedArgument.h"
 
 #include <charconv>
 #include <sstream>
@@ -37,7 +38,7 @@ bool readStyle(ArgReader& reader, MazeToolOptions& options)
     else if (*name == "honeycomb")
         options.style = MazeStyle::Honeycomb;
     else
-        reader.fail("--style must be classic or honeycomb, not '" + std::string(*name) + "'");
+        reader.fail("--style must be classic or honeycomb, not " + QuotedArgument(*name));
     return !reader.failed();
 }
 
@@ -87,7 +88,7 @@ bool readWindow(ArgReader& reader, MazeToolOptions& options)
     else if (*name == "large")
         options.size = WindowLayout{{1000, 750, 40, 21, 21}};
     else
-        reader.fail("--window must be small or large, not '" + std::string(*name) + "'");
+        reader.fail("--window must be small or large, not " + QuotedArgument(*name));
     return !reader.failed();
 }
 
@@ -117,7 +118,7 @@ bool readDivisors(ArgReader& reader, RampDivisors& divisors)
         const auto [next, error] = std::from_chars(at, end, values[i]);
         const bool separatorOk = i < 2 ? (next != end && *next == ',') : next == end;
         if (error != std::errc() || !separatorOk || !(values[i] > 0) || values[i] > 1e6) {
-            reader.fail("--divisors needs three positive numbers R,G,B, not '" + std::string(*text) + "'");
+            reader.fail("--divisors needs three positive numbers R,G,B, not " + QuotedArgument(*text));
             return false;
         }
         at = next + 1;
@@ -161,7 +162,7 @@ bool readPictureOption(ArgReader& reader, std::string_view option, MazeToolOptio
         options.picture.solution = true;
         return true;
     }
-    reader.fail("unknown option " + std::string(option));
+    reader.fail("unknown option " + QuotedArgument(option));
     return false;
 }
 
