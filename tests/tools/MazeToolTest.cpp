@@ -3,12 +3,15 @@
 #include "maze/MazeChooser.h"
 #include "render/MazePalette.h"
 #include "render/Projection.h"
+#include "tools/orbivane-maze/MazePicture.h"
 #include "tools/orbivane-maze/MazeTool.h"
 #include "tools/orbivane-maze/MazeToolOptions.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <numbers>
@@ -296,6 +299,70 @@ TEST_F(MazeToolPicture, ShowsTheEntranceLinkInThePathColour)
                 found += image.pixelColor(at.x + dx, at.y + dy) == QColor(path.r, path.g, path.b);
         EXPECT_GT(found, 0) << link.name << " at " << at.x << "," << at.y;
     }
+}
+
+// Such a target may be a device or a pipe someone reads: it is never opened nor replaced.
+TEST_F(MazeToolPicture, RefusesATargetThatIsNotARegularFileAndLeavesItAlone)
+{
+    namespace fs = std::filesystem;
+    const fs::path fifo = dir / "line\nbreak.png"; // its name needs escaping too
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path folder = dir / "folder.png";
+    fs::create_directory(folder);
+    const fs::path link = dir / "link.png";
+    fs::create_symlink(fifo, link);
+
+    for (const fs::path& target : {fifo, folder, link}) {
+        const ToolRun run = runTool({"--style", "classic", "--seed", "x", "--candidates", "1", "--window", "small", "--png",
+                                     target.string()});
+        EXPECT_EQ(run.status, BadUsage) << target;
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_EQ(lines(run.err).size(), 1u) << run.err;
+        EXPECT_NE(run.err.find("not a regular file"), std::string::npos) << run.err;
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_directory(folder) && fs::is_empty(folder));
+    EXPECT_TRUE(fs::is_symlink(link));
+}
+
+// A device is only looked at here: handing one to the whole tool would risk it.
+TEST_F(MazeToolPicture, ATargetIsCheckedByItsType)
+{
+    EXPECT_NE(CheckPngTarget("/dev/null").find("not a regular file"), std::string::npos);
+    EXPECT_EQ(CheckPngTarget(file), ""); // not there yet
+    runTool(args({"--window", "small"}));
+    ASSERT_TRUE(std::filesystem::is_regular_file(file));
+    EXPECT_EQ(CheckPngTarget(file), ""); // written over by the next picture
+}
+
+TEST_F(MazeToolPicture, DashWritesThePngAloneToStdout)
+{
+    const ToolRun piped = runTool({"--style", "honeycomb", "--seed", "x", "--candidates", "1", "--window", "small", "--png", "-"});
+    ASSERT_EQ(piped.status, 0) << piped.err;
+    EXPECT_TRUE(piped.err.empty());
+    EXPECT_FALSE(std::filesystem::exists("-"));
+    std::filesystem::remove("-");
+    // Nothing follows the PNG's closing chunk: the text summary is left out.
+    ASSERT_GT(piped.out.size(), 8u);
+    EXPECT_EQ(piped.out.substr(piped.out.size() - 8), std::string("IEND\xAE\x42\x60\x82", 8));
+
+    QImage image;
+    ASSERT_TRUE(image.loadFromData(reinterpret_cast<const uchar*>(piped.out.data()), static_cast<int>(piped.out.size()), "PNG"));
+    ASSERT_EQ(runTool(args({"--window", "small"})).status, 0);
+    EXPECT_EQ(image, QImage(QString::fromStdString(file)).convertToFormat(image.format()));
+}
+
+TEST_F(MazeToolPicture, AFailedWriteToStdoutIsAnError)
+{
+    std::ostream broken(nullptr); // every write fails
+    std::ostringstream err;
+    testing_support::ScriptedClock clock({0.0});
+    const std::vector<std::string_view> args = {"--style", "classic", "--seed", "x", "--candidates", "1", "--window",
+                                                "small", "--png", "-"};
+    EXPECT_EQ(RunMazeTool(args, broken, err, clock), BadUsage);
+    EXPECT_EQ(lines(err.str()).size(), 1u) << err.str();
+    EXPECT_NE(err.str().find("stdout"), std::string::npos) << err.str();
+    std::filesystem::remove("-");
 }
 
 TEST_F(MazeToolPicture, AnUnwritableFileIsAnErrorWithNothingLeft)

@@ -323,12 +323,13 @@ int RunMazeTool(std::span<const std::string_view> args, std::ostream& out, std::
     const MazeChoice choice = ChooseMaze(options.style, options.seed, *dims, maze.Page, maze.Stack, budget, chooserClock);
 
     if (options.png) {
-        if (auto problem = WritePicture(options, maze); !problem.empty()) {
+        if (auto problem = WritePicture(options, maze, out); !problem.empty()) {
             err << "orbivane-maze: " << problem << '\n';
             return BadUsage;
         }
     }
-    printMaze(out, choice, *dims, maze.Page);
+    if (!options.pictureOnStdout())
+        printMaze(out, choice, *dims, maze.Page);
     return 0;
 }
 
