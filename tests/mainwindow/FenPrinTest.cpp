@@ -4,6 +4,7 @@
 #include "play/SdlSoundPlayer.h"
 #include "play/Walk.h"
 #include "play/WavResources.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/RecordingSoundPlayer.h"
 #include "tests/support/SteppingClock.h"
 
@@ -12,6 +13,7 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QApplication>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QScreen>
@@ -403,6 +405,11 @@ struct QtKeyCase {
     int key;
     Qt::KeyboardModifiers modifiers;
     int virtualKey;
+
+    friend void PrintTo(const QtKeyCase& c, std::ostream* os)
+    {
+        *os << QKeySequence(QKeyCombination(c.modifiers, Qt::Key(c.key))).toString().toStdString() << " gives " << c.virtualKey;
+    }
 };
 
 class KeyCodesTest : public testing::TestWithParam<QtKeyCase> {};
@@ -426,7 +433,8 @@ INSTANTIATE_TEST_SUITE_P(
                     QtKeyCase{Qt::Key_PageDown, Qt::KeypadModifier, 34},
                     // Shift is ignored; the digits of the main keyboard are not walk keys.
                     QtKeyCase{Qt::Key_Left, Qt::ShiftModifier, 37}, QtKeyCase{Qt::Key_8, Qt::NoModifier, 0},
-                    QtKeyCase{Qt::Key_Clear, Qt::KeypadModifier, 0}, QtKeyCase{Qt::Key_A, Qt::NoModifier, 0}));
+                    QtKeyCase{Qt::Key_Clear, Qt::KeypadModifier, 0}, QtKeyCase{Qt::Key_A, Qt::NoModifier, 0}),
+    testing_support::PrintedCaseName());
 
 // The keys that walk the solution route of Page from the entrance out through the exit.
 std::vector<Qt::Key> routeKeys(const MazeState& m, bool honeycomb)

@@ -80,6 +80,8 @@ struct StoredCase {
     Setting setting;
     const char* stored;
     double expected; // the value the typed read gives
+
+    friend void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class StoredValueTest : public SettingsStoreTest, public testing::WithParamInterface<StoredCase> {};

@@ -57,6 +57,20 @@ TEST(DigitGenerator, WorkedExampleAbc)
 struct SeedCase {
     const char* seed;
     const char* expected;
+
+    // The seed's bytes outside printable ASCII as \xHH, so the text stays on one line.
+    friend void PrintTo(const SeedCase& c, std::ostream* os)
+    {
+        *os << '"';
+        for (const char* p = c.seed; *p; ++p) {
+            const auto byte = static_cast<unsigned char>(*p);
+            if (byte >= 0x20 && byte < 0x7F)
+                *os << *p;
+            else
+                *os << "\\x" << "0123456789ABCDEF"[byte >> 4] << "0123456789ABCDEF"[byte & 15];
+        }
+        *os << "\" gives " << c.expected;
+    }
 };
 
 class SeedDigitsTest : public testing::TestWithParam<SeedCase> {};
@@ -74,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Seeds, SeedDigitsTest,
                                          SeedCase{"\xC4\x80", "88888883"},       // U+0100 is outside: '?'
                                          SeedCase{"\xFF" "a", "88888837"},      // a malformed byte counts as '?'
                                          SeedCase{"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9" "9",
-                                                  "33333333"})); // eight characters, not eight bytes
+                                                  "33333333"}), // eight characters, not eight bytes
+                         [](const auto& info) { return "Gives" + std::string(info.param.expected); });
 
 TEST(DigitGenerator, NextDigitsCarriesAndWraps)
 {

@@ -1,5 +1,6 @@
 #include "maze/GridDims.h"
 #include "maze/GridSizing.h"
+#include "tests/support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SizingCase{MazeStyle::Classic, 8 * 1440, 100, 26, 2},          // flat strip
                     SizingCase{MazeStyle::Honeycomb, 8 * 1440, 6 * 1440, 17, 11},  // 8 x 6 inches
                     SizingCase{MazeStyle::Honeycomb, 28 * 432, 6 * 1440, 17, 10},  // 18 columns fit: odd only
-                    SizingCase{MazeStyle::Honeycomb, 500, 300, 3, 2}));            // under two pitches
+                    SizingCase{MazeStyle::Honeycomb, 500, 300, 3, 2}),             // under two pitches
+    testing_support::PrintedCaseName());
 
 struct DimsCase {
     MazeStyle style;
@@ -70,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(Grids, GridDimsTest,
                          testing::Values(DimsCase{MazeStyle::Classic, 26, 19, 52, 38, 494},
                                          DimsCase{MazeStyle::Classic, 2, 2, 4, 4, 4},
                                          DimsCase{MazeStyle::Honeycomb, 5, 3, 22, 12, 13},
-                                         DimsCase{MazeStyle::Honeycomb, 3, 2, 14, 8, 5}));
+                                         DimsCase{MazeStyle::Honeycomb, 3, 2, 14, 8, 5}),
+                         testing_support::PrintedCaseName());
 
 TEST(GridDims, RefusesGridsOutsideTheStyleOr16BitLimits)
 {

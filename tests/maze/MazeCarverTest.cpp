@@ -1,5 +1,6 @@
 #include "maze/MazeCarver.h"
 #include "tests/maze/MazeFixtures.h"
+#include "tests/support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -137,7 +138,8 @@ TEST_P(CarvedMazeTest, IsAPerfectMazeWithItsRouteFromEntranceToExit)
 INSTANTIATE_TEST_SUITE_P(Sizes, CarvedMazeTest,
                          testing::Values(InvariantCase{MazeStyle::Classic, 2, 2}, InvariantCase{MazeStyle::Classic, 7, 3},
                                          InvariantCase{MazeStyle::Classic, 26, 19}, InvariantCase{MazeStyle::Honeycomb, 3, 2},
-                                         InvariantCase{MazeStyle::Honeycomb, 5, 3}, InvariantCase{MazeStyle::Honeycomb, 25, 19}));
+                                         InvariantCase{MazeStyle::Honeycomb, 5, 3}, InvariantCase{MazeStyle::Honeycomb, 25, 19}),
+                         testing_support::PrintedCaseName());
 
 TEST(CarveHex, FiveByThreeHasItsEntranceAndExitLinks)
 {
@@ -171,6 +173,8 @@ struct SolveCase {
     int length;
     int score;
     std::vector<std::pair<int, int>> branch; // open positions that must end up 2
+
+    friend void PrintTo(const SolveCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SolveSquareTest : public testing::TestWithParam<SolveCase> {};

@@ -28,6 +28,8 @@ struct RuleCase {
     const char* name;
     std::vector<Offer> offers; // candidate i has the digits counter(i)
     int winner;
+
+    friend void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BestCandidateTest : public testing::TestWithParam<RuleCase> {};

@@ -1,5 +1,6 @@
 #include "maze/DigitGenerator.h"
 #include "maze/SeedText.h"
+#include "tests/support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(Times, SeedTextTest,
                                          SeedTextCase{12.345678f, " 12.34568"},
                                          SeedTextCase{9.9999999f, " 10"},      // rounding carries
                                          SeedTextCase{0.015625f, " 0.015625"}, // never an exponent
-                                         SeedTextCase{0.0f, " 0"}));
+                                         SeedTextCase{0.0f, " 0"}),
+                         testing_support::PrintedCaseName());
 
 TEST(SeedText, LeadingSpaceGivesTheDigitTwo)
 {

@@ -61,6 +61,8 @@ void useDiskDriver(const QString& file)
 struct ClipCase {
     int number;
     std::uint32_t dataBytes;
+
+    friend void PrintTo(const ClipCase& c, std::ostream* os) { *os << "WAV " << c.number << " of " << c.dataBytes << " bytes"; }
 };
 
 class ClipTest : public testing::TestWithParam<ClipCase> {};
@@ -80,7 +82,8 @@ TEST_P(ClipTest, IsAMono8Bit11kPcmWave)
     EXPECT_EQ(le32(*clip, 40), GetParam().dataBytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Clips, ClipTest, testing::Values(ClipCase{16, 791}, ClipCase{17, 20608}, ClipCase{19, 2148}));
+INSTANTIATE_TEST_SUITE_P(Clips, ClipTest, testing::Values(ClipCase{16, 791}, ClipCase{17, 20608}, ClipCase{19, 2148}),
+                         [](const auto& info) { return "Wav" + std::to_string(info.param.number); });
 
 TEST(WavResources, AMissingClipPlaysNothing)
 {

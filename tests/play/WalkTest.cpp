@@ -3,6 +3,7 @@
 #include "classic/ClassicPath.h"
 #include "honeycomb/HexPath.h"
 #include "render/PathLines.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/RecordingCanvas.h"
 #include "drawing/StyleKits.h"
 #include "play/Walk.h"
@@ -90,6 +91,15 @@ struct KeyCase {
     MazeStyle style;
     int key;
     int direction; // -1: not a walk key; -2: a walk key of the other style, refused with a beep
+
+    friend void PrintTo(const KeyCase& c, std::ostream* os)
+    {
+        *os << (c.style == MazeStyle::Classic ? "classic" : "honeycomb") << " key " << c.key << ' ';
+        if (c.direction >= 0)
+            *os << "direction " << c.direction;
+        else
+            *os << (c.direction == -1 ? "not a walk key" : "beeps");
+    }
 };
 
 class WalkDirectionTest : public testing::TestWithParam<KeyCase> {};
@@ -122,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{N, vk::Up, 2}, KeyCase{N, 104, 2}, KeyCase{N, vk::Down, 3}, KeyCase{N, 98, 3},
                     KeyCase{N, vk::PageUp, 4}, KeyCase{N, 105, 4}, KeyCase{N, vk::PageDown, 5}, KeyCase{N, 99, 5},
                     KeyCase{N, vk::Left, -2}, KeyCase{N, 100, -2}, KeyCase{N, vk::Right, -2}, KeyCase{N, 102, -2},
-                    KeyCase{N, 101, -1}));
+                    KeyCase{N, 101, -1}),
+    testing_support::PrintedCaseName());
 
 TEST_F(SmallMaze, KeysAreIgnoredUnlessTheFinishedMazeIsBeingWalked)
 {

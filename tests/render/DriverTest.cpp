@@ -1,5 +1,6 @@
 #include "maze/MazeCarver.h"
 #include "maze/NewMazeSequence.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/TestDriverHost.h"
 #include "drawing/StyleKits.h"
 #include "drawing/TimerDispatch.h"
@@ -81,6 +82,11 @@ struct FinalCase {
     bool solutionShown;
     bool exitReached;
     std::vector<const char*> actions;
+
+    friend void PrintTo(const FinalCase& c, std::ostream* os)
+    {
+        *os << (c.solutionShown ? "solution shown, " : "no solution, ") << (c.exitReached ? "exit reached" : "exit not reached");
+    }
 };
 
 class FinalActionsTest : public testing::TestWithParam<FinalCase> {};
@@ -106,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(Flags, FinalActionsTest,
                          testing::Values(FinalCase{false, false, {"replay", "enable"}},
                                          FinalCase{true, false, {"replay", "solution", "enable"}},
                                          FinalCase{false, true, {"replay", "congratulate", "enable"}},
-                                         FinalCase{true, true, {"replay", "solution", "enable"}}));
+                                         FinalCase{true, true, {"replay", "solution", "enable"}}),
+                         testing_support::PrintedCaseName());
 
 TEST(Drivers, PhaseZeroDuringAYieldRestartsTheRunFromTheFloor)
 {

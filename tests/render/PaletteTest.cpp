@@ -1,4 +1,5 @@
 #include "render/MazePalette.h"
+#include "tests/support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,15 @@ struct DisplayCase {
     int bits;
     int colours;
     bool paletteMode;
+
+    friend void PrintTo(const DisplayCase& c, std::ostream* os)
+    {
+        *os << c.planes << 'x' << c.bits << " bits, ";
+        if (c.colours < 0)
+            *os << "true colour";
+        else
+            *os << c.colours << " colours";
+    }
 };
 
 class DisplayTest : public testing::TestWithParam<DisplayCase> {};
@@ -55,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Displays, DisplayTest,
                                          DisplayCase{1, 24, -1, true},  //
                                          DisplayCase{1, 32, -1, false}, //
                                          DisplayCase{4, 1, 16, false},  // 16 colours, none free
-                                         DisplayCase{1, 4, 16, false}));
+                                         DisplayCase{1, 4, 16, false}),
+                         testing_support::PrintedCaseName());
 
 TEST(MazePalette, SmallDivisorsClampAt255)
 {

@@ -1,12 +1,20 @@
 #include "tests/maze/FakeClocks.h"
+#include "drawing/StyleKits.h"
 #include "maze/MazeChooser.h"
+#include "render/MazePalette.h"
+#include "render/Projection.h"
+#include "tools/orbivane-maze/MazePicture.h"
 #include "tools/orbivane-maze/MazeTool.h"
+#include "tools/orbivane-maze/MazeToolOptions.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -91,6 +99,8 @@ struct BadInput {
     const char* name;
     std::vector<std::string_view> args;
     const char* mentions;
+
+    friend void PrintTo(const BadInput& c, std::ostream* os) { *os << c.name; }
 };
 
 class MazeToolRefusal : public testing::TestWithParam<BadInput> {};
@@ -137,8 +147,31 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"CandidatesAndBudget",
                  with({"--style", "classic", "--cols", "4", "--rows", "4", "--candidates", "2", "--budget", "1"}), "not both"},
         BadInput{"NonPositiveCell", with({"--style", "classic", "--area", "100", "100", "--cell", "0"}), "--cell"},
-        BadInput{"NotANumber", with({"--style", "classic", "--area", "nan", "100"}), "nan"}),
+        BadInput{"NotANumber", with({"--style", "classic", "--area", "nan", "100"}), "nan"},
+        // Without --rows, so that a limit wrongly taken is never run.
+        BadInput{"BudgetOverAMinute", with({"--style", "classic", "--cols", "4", "--budget", "60.5"}), "at most 60"},
+        BadInput{"BudgetUntilMidnight", with({"--style", "classic", "--cols", "4", "--budget", "1e308"}), "at most 60"},
+        BadInput{"OverTenMillionCandidates", with({"--style", "classic", "--cols", "4", "--candidates", "10000001"}),
+                 "at most 10000000"},
+        // Control characters of an echoed argument are escaped, and so is the backslash.
+        BadInput{"NewlineInAValue", with({"--style", "clas\nsic", "--cols", "4", "--rows", "4"}), "'clas\\nsic'"},
+        BadInput{"NewlineInAStrayWord", with({"--style", "classic", "a\r\nb", "--cols", "4", "--rows", "4"}), "'a\\r\\nb'"},
+        BadInput{"EscapeInAnOptionName", with({"--style", "classic", "--cols", "4", "--rows", "4", "--x\x1b[2J\x7f"}),
+                 "--x\\x1b[2J\\x7f"},
+        BadInput{"BackslashInAValue", with({"--style", "a\\nb", "--cols", "4", "--rows", "4"}), "'a\\\\nb'"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MazeTool, TakesABudgetOfAMinuteAndTenMillionCandidates)
+{
+    const auto minute = ParseMazeToolOptions(with({"--style", "classic", "--cols", "4", "--rows", "4", "--budget", "60"}));
+    ASSERT_TRUE(std::holds_alternative<MazeToolOptions>(minute)) << std::get<std::string>(minute);
+    EXPECT_EQ(std::get<MazeToolOptions>(minute).budget, 60.0);
+
+    const auto most =
+        ParseMazeToolOptions(with({"--style", "classic", "--cols", "4", "--rows", "4", "--candidates", "10000000"}));
+    ASSERT_TRUE(std::holds_alternative<MazeToolOptions>(most)) << std::get<std::string>(most);
+    EXPECT_EQ(std::get<MazeToolOptions>(most).candidates, 10'000'000);
+}
 
 } // namespace
 } // namespace orbivane
@@ -223,13 +256,123 @@ TEST_F(MazeToolPicture, RefusesBadValuesAndLeavesNoFile)
     }
 }
 
+// The number after a key of the summary line ("... cols 17 rows 11").
+long long summaryValue(const std::string& summary, const std::string& key)
+{
+    std::istringstream words(summary);
+    for (std::string word; words >> word;) {
+        long long value = 0;
+        if (words >> value && word == key)
+            return value;
+    }
+    return -1;
+}
+
+// Right after a new maze the walk is the entrance link alone, and every run ends by replaying it.
+TEST_F(MazeToolPicture, ShowsTheEntranceLinkInThePathColour)
+{
+    struct Link {
+        MazeStyle style;
+        const char* name;
+        ModelPoint middle; // halfway along the entrance link, on top of the hedges
+    };
+    const double t = 0.3; // the tool's defaults: this thickness, hedges 4 high, perspective 30
+    for (const Link& link : {Link{MazeStyle::Classic, "classic", {(t + 1) / 2, (t / 2 + (t + 1) / 2) / 2, 0}},
+                             Link{MazeStyle::Honeycomb, "honeycomb", {1.0, std::numbers::sqrt3 / 4, 0}}}) {
+        const ToolRun run = runTool({"--style", link.name, "--seed", "x", "--candidates", "1", "--window", "small", "--png", file});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string summary = lines(run.out)[0];
+        const auto dims = GridDims::fromCells(link.style, summaryValue(summary, "cols"), summaryValue(summary, "rows"));
+        ASSERT_TRUE(dims) << summary;
+        const StyleKit& kit = KitFor(link.style);
+        const View view = ComputeView(
+            {kit.modelWidth(*dims, t), kit.modelDepth(*dims, t), 4.0, 92 - 30, WindowGeometry{780, 585, 40, 21, 21}});
+        ModelPoint middle = link.middle;
+        middle.z = view.HedgeHeight;
+        const Point at = ProjectPoint(middle, view);
+
+        const Rgb path = BuildSurfacePalette({}).colour(shade::Path);
+        const QImage image(QString::fromStdString(file));
+        int found = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                found += image.pixelColor(at.x + dx, at.y + dy) == QColor(path.r, path.g, path.b);
+        EXPECT_GT(found, 0) << link.name << " at " << at.x << "," << at.y;
+    }
+}
+
+// Such a target may be a device or a pipe someone reads: it is never opened nor replaced.
+TEST_F(MazeToolPicture, RefusesATargetThatIsNotARegularFileAndLeavesItAlone)
+{
+    namespace fs = std::filesystem;
+    const fs::path fifo = dir / "line\nbreak.png"; // its name needs escaping too
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path folder = dir / "folder.png";
+    fs::create_directory(folder);
+    const fs::path link = dir / "link.png";
+    fs::create_symlink(fifo, link);
+
+    for (const fs::path& target : {fifo, folder, link}) {
+        const ToolRun run = runTool({"--style", "classic", "--seed", "x", "--candidates", "1", "--window", "small", "--png",
+                                     target.string()});
+        EXPECT_EQ(run.status, BadUsage) << target;
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_EQ(lines(run.err).size(), 1u) << run.err;
+        EXPECT_NE(run.err.find("not a regular file"), std::string::npos) << run.err;
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_directory(folder) && fs::is_empty(folder));
+    EXPECT_TRUE(fs::is_symlink(link));
+}
+
+// A device is only looked at here: handing one to the whole tool would risk it.
+TEST_F(MazeToolPicture, ATargetIsCheckedByItsType)
+{
+    EXPECT_NE(CheckPngTarget("/dev/null").find("not a regular file"), std::string::npos);
+    EXPECT_EQ(CheckPngTarget(file), ""); // not there yet
+    runTool(args({"--window", "small"}));
+    ASSERT_TRUE(std::filesystem::is_regular_file(file));
+    EXPECT_EQ(CheckPngTarget(file), ""); // written over by the next picture
+}
+
+TEST_F(MazeToolPicture, DashWritesThePngAloneToStdout)
+{
+    const ToolRun piped = runTool({"--style", "honeycomb", "--seed", "x", "--candidates", "1", "--window", "small", "--png", "-"});
+    ASSERT_EQ(piped.status, 0) << piped.err;
+    EXPECT_TRUE(piped.err.empty());
+    EXPECT_FALSE(std::filesystem::exists("-"));
+    std::filesystem::remove("-");
+    // Nothing follows the PNG's closing chunk: the text summary is left out.
+    ASSERT_GT(piped.out.size(), 8u);
+    EXPECT_EQ(piped.out.substr(piped.out.size() - 8), std::string("IEND\xAE\x42\x60\x82", 8));
+
+    QImage image;
+    ASSERT_TRUE(image.loadFromData(reinterpret_cast<const uchar*>(piped.out.data()), static_cast<int>(piped.out.size()), "PNG"));
+    ASSERT_EQ(runTool(args({"--window", "small"})).status, 0);
+    EXPECT_EQ(image, QImage(QString::fromStdString(file)).convertToFormat(image.format()));
+}
+
+TEST_F(MazeToolPicture, AFailedWriteToStdoutIsAnError)
+{
+    std::ostream broken(nullptr); // every write fails
+    std::ostringstream err;
+    testing_support::ScriptedClock clock({0.0});
+    const std::vector<std::string_view> args = {"--style", "classic", "--seed", "x", "--candidates", "1", "--window",
+                                                "small", "--png", "-"};
+    EXPECT_EQ(RunMazeTool(args, broken, err, clock), BadUsage);
+    EXPECT_EQ(lines(err.str()).size(), 1u) << err.str();
+    EXPECT_NE(err.str().find("stdout"), std::string::npos) << err.str();
+    std::filesystem::remove("-");
+}
+
 TEST_F(MazeToolPicture, AnUnwritableFileIsAnErrorWithNothingLeft)
 {
-    const std::string missingDir = (dir / "no" / "such" / "maze.png").string();
+    const std::string missingDir = (dir / "no" / "such\nfolder" / "maze.png").string();
     const ToolRun run = runTool({"--style", "classic", "--seed", "x", "--candidates", "1", "--window", "small", "--png", missingDir});
     EXPECT_EQ(run.status, BadUsage);
     EXPECT_TRUE(run.out.empty());
     EXPECT_NE(run.err.find("cannot write"), std::string::npos) << run.err;
+    EXPECT_EQ(lines(run.err).size(), 1u) << run.err;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 0);
 }
 

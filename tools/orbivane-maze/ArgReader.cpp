@@ -1,5 +1,7 @@
 #include "tools/orbivane-maze/ArgReader.h"
 
+#include "tools/orbivane-maze/QuotedArgument.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -9,7 +11,7 @@ std::string_view ArgReader::nextOption()
 {
     const std::string_view word = args_[pos_++];
     if (!word.starts_with("--")) {
-        fail("unexpected argument '" + std::string(word) + "'");
+        fail("unexpected argument " + QuotedArgument(word));
         return {};
     }
     return word;
@@ -43,7 +45,7 @@ std::optional<long long> ArgReader::integer(std::string_view option)
     long long result = 0;
     const auto [end, error] = std::from_chars(word->data(), word->data() + word->size(), result);
     if (error != std::errc() || end != word->data() + word->size() || word->empty()) {
-        fail(std::string(option) + " needs a whole number, not '" + std::string(*word) + "'");
+        fail(std::string(option) + " needs a whole number, not " + QuotedArgument(*word));
         return std::nullopt;
     }
     return result;
@@ -57,7 +59,7 @@ std::optional<double> ArgReader::real(std::string_view option)
     double result = 0;
     const auto [end, error] = std::from_chars(word->data(), word->data() + word->size(), result);
     if (error != std::errc() || end != word->data() + word->size() || word->empty() || !std::isfinite(result)) {
-        fail(std::string(option) + " needs a number, not '" + std::string(*word) + "'");
+        fail(std::string(option) + " needs a number, not " + QuotedArgument(*word));
         return std::nullopt;
     }
     return result;

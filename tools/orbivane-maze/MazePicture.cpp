@@ -7,8 +7,12 @@
 #include "render/WalkStart.h"
 #include "render/qt/QImageCanvas.h"
 #include "drawing/TimerDispatch.h"
+#include "tools/orbivane-maze/QuotedArgument.h"
 
+#include <QBuffer>
 #include <QSaveFile>
+
+#include <filesystem>
 
 namespace orbivane {
 
@@ -29,6 +33,12 @@ public:
     WindowGeometry geometry() const override { return geometry_; }
     const StyleKit& kit() const override { return kit_; }
     void clearSurface() override { canvas_.clear(WindowBack); }
+    // Every run of the game ends with the walk drawn again; here it is the fresh walk's entrance link.
+    void replayPath() override
+    {
+        const MazeState& maze = state_.Maze;
+        kit_.replayPath(canvas_, state_.ViewParams, maze.Trail, maze.Dims, maze.HedgeThickness, state_.Run.exitReached());
+    }
     void drawSolution() override
     {
         const MazeState& maze = state_.Maze;
@@ -43,18 +53,7 @@ private:
     CandidateCountClock clock_{1}; // the maze is made before the run
 };
 
-} // namespace
-
-std::string CheckPicture(const MazeToolOptions& options, const GridDims& dims)
-{
-    const double width = KitFor(options.style).modelWidth(dims, options.thickness);
-    if (options.picture.height >= width)
-        return "--height " + std::to_string(options.picture.height) + " reaches the maze's width " + std::to_string(width) +
-               ": the hedges would hide it";
-    return {};
-}
-
-std::string WritePicture(const MazeToolOptions& options, MazeState& maze)
+QImage drawPicture(const MazeToolOptions& options, MazeState& maze)
 {
     const WindowGeometry geometry = std::get<WindowLayout>(options.size).geometry;
     MazeWindowState state;
@@ -79,13 +78,58 @@ std::string WritePicture(const MazeToolOptions& options, MazeState& maze)
         RunDrawingToEnd(state, host);
     }
     maze = std::move(state.Maze);
+    return image;
+}
 
-    QSaveFile file(QString::fromStdString(*options.png));
-    if (!file.open(QIODevice::WriteOnly))
-        return "cannot write " + *options.png + ": " + file.errorString().toStdString();
-    if (!image.save(&file, "PNG") || !file.commit())
-        return "cannot write " + *options.png + ": " + file.errorString().toStdString();
+std::string writeFile(const QByteArray& png, const std::string& path)
+{
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit())
+        return "cannot write " + QuotedArgument(path) + ": " + EscapedText(file.errorString().toStdString());
     return {};
+}
+
+std::string writeStream(const QByteArray& png, std::ostream& out)
+{
+    out.write(png.constData(), png.size());
+    out.flush();
+    if (!out)
+        return "cannot write the picture to stdout";
+    return {};
+}
+
+} // namespace
+
+std::string CheckPngTarget(const std::string& path)
+{
+    std::error_code error;
+    const auto type = std::filesystem::status(path, error).type();
+    if (error || type == std::filesystem::file_type::regular)
+        return {}; // nothing there yet, or the write will say why it cannot reach it
+    return "--png " + QuotedArgument(path) + " is not a regular file";
+}
+
+std::string CheckPicture(const MazeToolOptions& options, const GridDims& dims)
+{
+    if (!options.pictureOnStdout()) {
+        if (auto problem = CheckPngTarget(*options.png); !problem.empty())
+            return problem;
+    }
+    const double width = KitFor(options.style).modelWidth(dims, options.thickness);
+    if (options.picture.height >= width)
+        return "--height " + std::to_string(options.picture.height) + " reaches the maze's width " + std::to_string(width) +
+               ": the hedges would hide it";
+    return {};
+}
+
+std::string WritePicture(const MazeToolOptions& options, MazeState& maze, std::ostream& out)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!drawPicture(options, maze).save(&buffer, "PNG"))
+        return "cannot encode the picture";
+    return options.pictureOnStdout() ? writeStream(png, out) : writeFile(png, *options.png);
 }
 
 } // namespace orbivane

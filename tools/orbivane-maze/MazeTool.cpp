@@ -5,6 +5,7 @@
 #include "maze/MazeChooser.h"
 #include "tools/orbivane-maze/MazePicture.h"
 #include "tools/orbivane-maze/MazeToolOptions.h"
+#include "tools/orbivane-maze/QuotedArgument.h"
 
 #include <charconv>
 #include <sstream>
@@ -37,7 +38,7 @@ bool readStyle(ArgReader& reader, MazeToolOptions& options)
     else if (*name == "honeycomb")
         options.style = MazeStyle::Honeycomb;
     else
-        reader.fail("--style must be classic or honeycomb, not '" + std::string(*name) + "'");
+        reader.fail("--style must be classic or honeycomb, not " + QuotedArgument(*name));
     return !reader.failed();
 }
 
@@ -87,7 +88,7 @@ bool readWindow(ArgReader& reader, MazeToolOptions& options)
     else if (*name == "large")
         options.size = WindowLayout{{1000, 750, 40, 21, 21}};
     else
-        reader.fail("--window must be small or large, not '" + std::string(*name) + "'");
+        reader.fail("--window must be small or large, not " + QuotedArgument(*name));
     return !reader.failed();
 }
 
@@ -117,7 +118,7 @@ bool readDivisors(ArgReader& reader, RampDivisors& divisors)
         const auto [next, error] = std::from_chars(at, end, values[i]);
         const bool separatorOk = i < 2 ? (next != end && *next == ',') : next == end;
         if (error != std::errc() || !separatorOk || !(values[i] > 0) || values[i] > 1e6) {
-            reader.fail("--divisors needs three positive numbers R,G,B, not '" + std::string(*text) + "'");
+            reader.fail("--divisors needs three positive numbers R,G,B, not " + QuotedArgument(*text));
             return false;
         }
         at = next + 1;
@@ -161,8 +162,34 @@ bool readPictureOption(ArgReader& reader, std::string_view option, MazeToolOptio
         options.picture.solution = true;
         return true;
     }
-    reader.fail("unknown option " + std::string(option));
+    reader.fail("unknown option " + QuotedArgument(option));
     return false;
+}
+
+bool readCandidates(ArgReader& reader, MazeToolOptions& options)
+{
+    options.candidates = reader.integer("--candidates");
+    if (!options.candidates)
+        return false;
+    if (*options.candidates < 1)
+        reader.fail("--candidates needs at least 1");
+    else if (*options.candidates > MaxCandidates)
+        reader.fail("--candidates must be at most " + std::to_string(MaxCandidates));
+    return !reader.failed();
+}
+
+bool readBudget(ArgReader& reader, MazeToolOptions& options, Given& given)
+{
+    const auto budget = reader.real("--budget");
+    if (!budget)
+        return false;
+    given.budget = true;
+    options.budget = *budget;
+    if (*budget < 0)
+        reader.fail("--budget must not be negative");
+    else if (*budget > MaxBudgetSeconds)
+        reader.fail("--budget must be at most " + std::to_string(MaxBudgetSeconds) + " seconds");
+    return !reader.failed();
 }
 
 bool readOption(ArgReader& reader, std::string_view option, MazeToolOptions& options, Given& given)
@@ -181,20 +208,10 @@ bool readOption(ArgReader& reader, std::string_view option, MazeToolOptions& opt
         options.seed = std::string(seed.value_or(""));
         return given.seed;
     }
-    if (option == "--candidates") {
-        options.candidates = reader.integer(option);
-        if (options.candidates && *options.candidates < 1)
-            reader.fail("--candidates needs at least 1");
-        return !reader.failed();
-    }
-    if (option == "--budget") {
-        const auto budget = reader.real(option);
-        given.budget = budget.has_value();
-        options.budget = budget.value_or(0);
-        if (budget && *budget < 0)
-            reader.fail("--budget must not be negative");
-        return !reader.failed();
-    }
+    if (option == "--candidates")
+        return readCandidates(reader, options);
+    if (option == "--budget")
+        return readBudget(reader, options, given);
     if (option == "--cell")
         return readSize(reader, option, options.cellSize);
     if (option == "--thickness")
@@ -306,12 +323,13 @@ int RunMazeTool(std::span<const std::string_view> args, std::ostream& out, std::
     const MazeChoice choice = ChooseMaze(options.style, options.seed, *dims, maze.Page, maze.Stack, budget, chooserClock);
 
     if (options.png) {
-        if (auto problem = WritePicture(options, maze); !problem.empty()) {
+        if (auto problem = WritePicture(options, maze, out); !problem.empty()) {
             err << "orbivane-maze: " << problem << '\n';
             return BadUsage;
         }
     }
-    printMaze(out, choice, *dims, maze.Page);
+    if (!options.pictureOnStdout())
+        printMaze(out, choice, *dims, maze.Page);
     return 0;
 }
 

@@ -13,6 +13,10 @@
 
 namespace orbivane {
 
+// Bounds on the chooser's work, so that no command line runs for hours.
+inline constexpr int MaxBudgetSeconds = 60;
+inline constexpr long long MaxCandidates = 10'000'000;
+
 struct GridRequest {
     std::optional<long long> Cols;
     std::optional<long long> Rows;
@@ -33,13 +37,16 @@ struct PictureOptions {
 struct MazeToolOptions {
     MazeStyle style = MazeStyle::Classic;
     std::variant<std::monostate, GridRequest, AreaTwips, WindowLayout> size;
-    std::optional<std::string> png; // where to write the picture
+    std::optional<std::string> png; // where to write the picture; "-" for stdout
     PictureOptions picture;
     std::string seed;
     std::optional<long long> candidates;
     double budget = 0.25;
     double cellSize = 0.3;
     double thickness = 0.3;
+
+    // The picture goes to stdout, which then carries nothing else.
+    bool pictureOnStdout() const { return png && *png == "-"; }
 };
 
 // The options of a command line, or an error message naming the first problem.
