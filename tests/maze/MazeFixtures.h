@@ -1,14 +1,44 @@
 #pragma once
 
 #include "ByteGrid.h"
+#include "DigitGenerator.h"
 #include "DirectionTables.h"
 #include "GridDims.h"
+#include "MazeCarver.h"
 #include "MazeStyle.h"
+#include "StackRecord.h"
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace orbivane::testing_support {
+
+// A grid of either style sized for the carver and the solver: Page and a stack of
+// CellCount + 1 records.
+struct CarvedMaze {
+    MazeStyle style;
+    GridDims dims;
+    ByteGrid page;
+    std::vector<StackRecord> stack;
+
+    CarvedMaze(MazeStyle mazeStyle, int cols, int rows)
+        : style(mazeStyle), dims(*GridDims::fromCells(mazeStyle, cols, rows)), page(dims.MaxY, dims.MaxX),
+          stack(static_cast<std::size_t>(dims.CellCount) + 1)
+    {
+    }
+
+    void carve(const Digits& digits) { Carve(style, dims, digits, page, stack); }
+    SolveResult solve() { return Solve(style, dims, page, stack); }
+};
+
+// The digits a seed text gives the chooser's first candidate.
+inline Digits mixedDigits(std::string_view seed)
+{
+    Digits d = SeedDigits(seed);
+    MixDigits(d);
+    return d;
+}
 
 // The cell positions of a grid of either style.
 inline std::vector<std::pair<int, int>> cellPositions(MazeStyle style, const GridDims& d)
