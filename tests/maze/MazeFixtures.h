@@ -8,6 +8,8 @@
 #include "MazeStyle.h"
 #include "StackRecord.h"
 
+#include <ostream>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -31,6 +33,17 @@ struct CarvedMaze {
     void carve(const Digits& digits) { Carve(style, dims, digits, page, stack); }
     SolveResult solve() { return Solve(style, dims, page, stack); }
 };
+
+// Test names: "Classic", "Honeycomb26x19".
+inline std::string styleName(MazeStyle style)
+{
+    return style == MazeStyle::Classic ? "Classic" : "Honeycomb";
+}
+
+inline std::string gridName(MazeStyle style, int cols, int rows)
+{
+    return styleName(style) + std::to_string(cols) + "x" + std::to_string(rows);
+}
 
 // The digits a seed text gives the chooser's first candidate.
 inline Digits mixedDigits(std::string_view seed)
@@ -76,3 +89,13 @@ void forEachNeighbour(MazeStyle style, const GridDims& d, int x, int y, Visit vi
 }
 
 } // namespace orbivane::testing_support
+
+namespace orbivane {
+
+// Parameterised tests show the style by name.
+inline void PrintTo(MazeStyle style, std::ostream* os)
+{
+    *os << testing_support::styleName(style);
+}
+
+} // namespace orbivane

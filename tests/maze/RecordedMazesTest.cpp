@@ -15,6 +15,7 @@ namespace orbivane {
 namespace {
 
 using testing_support::CarvedMaze;
+using testing_support::gridName;
 using testing_support::mixedDigits;
 
 // FNV-1a, 64 bits: a grid or a value folded into a running digest.
@@ -48,11 +49,6 @@ std::string hex(std::uint64_t value)
     return text.str();
 }
 
-std::string sizeName(MazeStyle style, int cols, int rows)
-{
-    return (style == MazeStyle::Classic ? "Classic" : "Honeycomb") + std::to_string(cols) + "x" + std::to_string(rows);
-}
-
 // Successive candidates from a seed, as the chooser tries them: each one's carved grid, its
 // solved grid, route length and score, all folded into one digest.
 struct RunCase {
@@ -65,7 +61,7 @@ struct RunCase {
 
     friend void PrintTo(const RunCase& c, std::ostream* os)
     {
-        *os << sizeName(c.style, c.cols, c.rows) << " seed '" << c.seed << "', " << c.candidates << " candidates";
+        *os << gridName(c.style, c.cols, c.rows) << " seed '" << c.seed << "', " << c.candidates << " candidates";
     }
 };
 
@@ -102,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RunCase{MazeStyle::Honeycomb, 25, 19, " 43200.5", 200, 0x8b70dc5ad095ab6d},
                     RunCase{MazeStyle::Honeycomb, 31, 23, " 86399.99", 60, 0x24a63c451869ace1},
                     RunCase{MazeStyle::Honeycomb, 91, 61, "", 10, 0xd912aae72863e3c0}),
-    [](const auto& info) { return sizeName(info.param.style, info.param.cols, info.param.rows); });
+    [](const auto& info) { return gridName(info.param.style, info.param.cols, info.param.rows); });
 
 // The chooser's pick among a counted number of candidates.
 struct ChoiceCase {
@@ -118,7 +114,7 @@ struct ChoiceCase {
 
     friend void PrintTo(const ChoiceCase& c, std::ostream* os)
     {
-        *os << sizeName(c.style, c.cols, c.rows) << " seed '" << c.seed << "', " << c.candidates << " candidates";
+        *os << gridName(c.style, c.cols, c.rows) << " seed '" << c.seed << "', " << c.candidates << " candidates";
     }
 };
 
@@ -154,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ChoiceCase{MazeStyle::Honeycomb, 3, 3, "", 50, "27180672", 4, 4, 0xe5ca5a3e459665c2}),
     [](const auto& info) {
         const auto& c = info.param;
-        return sizeName(c.style, c.cols, c.rows) + "_" + std::to_string(c.candidates) + "Candidates";
+        return gridName(c.style, c.cols, c.rows) + "_" + std::to_string(c.candidates) + "Candidates";
     });
 
 } // namespace
