@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include <type_traits>
 #include <cstdint>
+#include <type_traits>
 
 namespace orbivane {
 

@@ -1,8 +1,8 @@
-#include "MazeCarver.h"
+#include "maze/MazeCarver.h"
 
-#include "FlatSteps.h"
-#include "RunningSeries.h"
-#include "StyleRules.h"
+#include "maze/FlatSteps.h"
+#include "maze/RunningSeries.h"
+#include "maze/StyleRules.h"
 
 #include <bit>
 #include <cassert>

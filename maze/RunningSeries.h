@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DigitGenerator.h"
+#include "maze/DigitGenerator.h"
 
 #include <array>
 #include <cassert>

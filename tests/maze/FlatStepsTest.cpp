@@ -1,6 +1,5 @@
-#include "FlatSteps.h"
-
-#include "DirectionTables.h"
+#include "maze/DirectionTables.h"
+#include "maze/FlatSteps.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ByteGrid.h"
-#include "DigitGenerator.h"
-#include "DirectionTables.h"
-#include "GridDims.h"
-#include "MazeCarver.h"
-#include "MazeStyle.h"
-#include "StackRecord.h"
+#include "maze/ByteGrid.h"
+#include "maze/DigitGenerator.h"
+#include "maze/DirectionTables.h"
+#include "maze/GridDims.h"
+#include "maze/MazeCarver.h"
+#include "maze/MazeStyle.h"
+#include "maze/StackRecord.h"
 
 #include <ostream>
 #include <string>

@@ -1,7 +1,7 @@
 // The carver, the solver and the chooser against mazes recorded from an earlier build that
 // followed the algorithm step by step: any change in how they work must give every recorded
 // grid, digit, score and length again.
-#include "MazeChooser.h"
+#include "maze/MazeChooser.h"
 #include "MazeFixtures.h"
 
 #include <gtest/gtest.h>

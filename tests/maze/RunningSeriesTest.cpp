@@ -1,4 +1,4 @@
-#include "RunningSeries.h"
+#include "maze/RunningSeries.h"
 
 #include <gtest/gtest.h>
 

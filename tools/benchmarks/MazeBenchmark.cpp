@@ -4,10 +4,10 @@
 // solver of namespace `before`, a frozen copy of the ones they replaced, so that one run
 // compares the two on the same machine under the same load. Run with
 // --benchmark_repetitions=N --benchmark_enable_random_interleaving=true and compare the medians.
-#include "DigitGenerator.h"
-#include "GridDims.h"
-#include "MazeCarver.h"
-#include "StyleRules.h"
+#include "maze/DigitGenerator.h"
+#include "maze/GridDims.h"
+#include "maze/MazeCarver.h"
+#include "maze/StyleRules.h"
 
 #include <benchmark/benchmark.h>
 
