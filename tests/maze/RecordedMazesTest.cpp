@@ -49,31 +49,51 @@ std::string hex(std::uint64_t value)
     return text.str();
 }
 
-// Successive candidates from a seed, as the chooser tries them: each one's carved grid, its
-// solved grid, route length and score, all folded into one digest.
-struct RunCase {
+// A grid, a seed text and how many candidates the chooser tries from it.
+struct Run {
     MazeStyle style;
     int cols;
     int rows;
     const char* seed;
     int candidates;
+
+    std::string name() const { return gridName(style, cols, rows); }
+
+    friend std::ostream& operator<<(std::ostream& os, const Run& r)
+    {
+        return os << r.name() << " seed '" << r.seed << "', " << r.candidates << " candidates";
+    }
+};
+
+// Successive candidates from a seed, as the chooser tries them: each one's carved grid, its
+// solved grid, route length and score, all folded into one digest.
+struct RunCase {
+    Run run;
     std::uint64_t digest;
 
-    friend void PrintTo(const RunCase& c, std::ostream* os)
-    {
-        *os << gridName(c.style, c.cols, c.rows) << " seed '" << c.seed << "', " << c.candidates << " candidates";
-    }
+    friend void PrintTo(const RunCase& c, std::ostream* os) { *os << c.run; }
+};
+
+// The chooser's pick among the candidates of a run.
+struct ChoiceCase {
+    Run run;
+    const char* digits; // d0..d7
+    int length;
+    int score;
+    std::uint64_t page;
+
+    friend void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.run; }
 };
 
 class RecordedCandidatesTest : public testing::TestWithParam<RunCase> {};
 
 TEST_P(RecordedCandidatesTest, CarveAndSolveGiveTheRecordedGrids)
 {
-    const auto& c = GetParam();
-    CarvedMaze maze(c.style, c.cols, c.rows);
-    Digits d = mixedDigits(c.seed);
+    const auto& [run, recorded] = GetParam();
+    CarvedMaze maze(run.style, run.cols, run.rows);
+    Digits d = mixedDigits(run.seed);
     Digest digest;
-    for (int i = 0; i < c.candidates; ++i, NextDigits(d)) {
+    for (int i = 0; i < run.candidates; ++i, NextDigits(d)) {
         maze.carve(d);
         digest.add(maze.page);
         const SolveResult route = maze.solve();
@@ -81,52 +101,34 @@ TEST_P(RecordedCandidatesTest, CarveAndSolveGiveTheRecordedGrids)
         digest.add(route.length);
         digest.add(route.score);
     }
-    EXPECT_EQ(hex(digest.value()), hex(c.digest));
+    EXPECT_EQ(hex(digest.value()), hex(recorded));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, RecordedCandidatesTest,
-    testing::Values(RunCase{MazeStyle::Classic, 2, 2, " 1", 300, 0x3612486f0277ad71},
-                    RunCase{MazeStyle::Classic, 7, 3, "abc", 300, 0x448eaf32d5d74f7e},
-                    RunCase{MazeStyle::Classic, 5, 17, " 61.25", 200, 0x223a6130d01df337},
-                    RunCase{MazeStyle::Classic, 26, 19, " 43200.5", 200, 0xf898afe5f5a9fb03},
-                    RunCase{MazeStyle::Classic, 40, 30, " 86399.99", 60, 0x314f84b6a29b6125},
-                    RunCase{MazeStyle::Classic, 97, 71, "", 10, 0x6c8f75e6e16959bf},
-                    RunCase{MazeStyle::Honeycomb, 3, 2, " 1", 300, 0x5864ab0c7285f2cb},
-                    RunCase{MazeStyle::Honeycomb, 5, 3, "abc", 300, 0x9f29146f46644d36},
-                    RunCase{MazeStyle::Honeycomb, 7, 13, " 61.25", 200, 0xbf01d3efbf7f107e},
-                    RunCase{MazeStyle::Honeycomb, 25, 19, " 43200.5", 200, 0x8b70dc5ad095ab6d},
-                    RunCase{MazeStyle::Honeycomb, 31, 23, " 86399.99", 60, 0x24a63c451869ace1},
-                    RunCase{MazeStyle::Honeycomb, 91, 61, "", 10, 0xd912aae72863e3c0}),
-    [](const auto& info) { return gridName(info.param.style, info.param.cols, info.param.rows); });
-
-// The chooser's pick among a counted number of candidates.
-struct ChoiceCase {
-    MazeStyle style;
-    int cols;
-    int rows;
-    const char* seed;
-    int candidates;
-    const char* digits; // d0..d7
-    int length;
-    int score;
-    std::uint64_t page;
-
-    friend void PrintTo(const ChoiceCase& c, std::ostream* os)
-    {
-        *os << gridName(c.style, c.cols, c.rows) << " seed '" << c.seed << "', " << c.candidates << " candidates";
-    }
-};
+    testing::Values(RunCase{{MazeStyle::Classic, 2, 2, " 1", 300}, 0x3612486f0277ad71},
+                    RunCase{{MazeStyle::Classic, 7, 3, "abc", 300}, 0x448eaf32d5d74f7e},
+                    RunCase{{MazeStyle::Classic, 5, 17, " 61.25", 200}, 0x223a6130d01df337},
+                    RunCase{{MazeStyle::Classic, 26, 19, " 43200.5", 200}, 0xf898afe5f5a9fb03},
+                    RunCase{{MazeStyle::Classic, 40, 30, " 86399.99", 60}, 0x314f84b6a29b6125},
+                    RunCase{{MazeStyle::Classic, 97, 71, "", 10}, 0x6c8f75e6e16959bf},
+                    RunCase{{MazeStyle::Honeycomb, 3, 2, " 1", 300}, 0x5864ab0c7285f2cb},
+                    RunCase{{MazeStyle::Honeycomb, 5, 3, "abc", 300}, 0x9f29146f46644d36},
+                    RunCase{{MazeStyle::Honeycomb, 7, 13, " 61.25", 200}, 0xbf01d3efbf7f107e},
+                    RunCase{{MazeStyle::Honeycomb, 25, 19, " 43200.5", 200}, 0x8b70dc5ad095ab6d},
+                    RunCase{{MazeStyle::Honeycomb, 31, 23, " 86399.99", 60}, 0x24a63c451869ace1},
+                    RunCase{{MazeStyle::Honeycomb, 91, 61, "", 10}, 0xd912aae72863e3c0}),
+    [](const auto& info) { return info.param.run.name(); });
 
 class RecordedChoiceTest : public testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(RecordedChoiceTest, ChoosesTheRecordedMaze)
 {
     const auto& c = GetParam();
-    CarvedMaze maze(c.style, c.cols, c.rows);
-    CandidateCountClock clock(c.candidates);
+    CarvedMaze maze(c.run.style, c.run.cols, c.run.rows);
+    CandidateCountClock clock(c.run.candidates);
     const MazeChoice choice =
-        ChooseMaze(c.style, c.seed, maze.dims, maze.page, maze.stack, CandidateCountClock::Budget, clock);
+        ChooseMaze(c.run.style, c.run.seed, maze.dims, maze.page, maze.stack, CandidateCountClock::Budget, clock);
     std::string digits;
     for (const auto digit : choice.digits)
         digits += static_cast<char>('0' + digit);
@@ -140,17 +142,17 @@ TEST_P(RecordedChoiceTest, ChoosesTheRecordedMaze)
 
 INSTANTIATE_TEST_SUITE_P(
     Seeds, RecordedChoiceTest,
-    testing::Values(ChoiceCase{MazeStyle::Classic, 26, 19, " 43200.5", 2000, "55982719", 172, 118, 0xbe6e4ea6096b1962},
-                    ChoiceCase{MazeStyle::Classic, 26, 19, " 7.125", 500, "76867713", 168, 111, 0xfdf7ae3c924faf3a},
-                    ChoiceCase{MazeStyle::Classic, 13, 9, "abc", 1000, "94182397", 39, 22, 0x1921c4aa64bd0214},
-                    ChoiceCase{MazeStyle::Classic, 2, 3, "", 50, "75180672", 4, 4, 0x48d18721b6fc7582},
-                    ChoiceCase{MazeStyle::Honeycomb, 25, 19, " 43200.5", 1500, "43292719", 160, 233, 0xe12ae89fa29cbf86},
-                    ChoiceCase{MazeStyle::Honeycomb, 17, 11, " 7.125", 500, "77767713", 62, 80, 0x0a03656a76e9e56a},
-                    ChoiceCase{MazeStyle::Honeycomb, 9, 5, "abc", 1000, "50582397", 14, 11, 0x5e365f1877e3253e},
-                    ChoiceCase{MazeStyle::Honeycomb, 3, 3, "", 50, "27180672", 4, 4, 0xe5ca5a3e459665c2}),
+    testing::Values(
+        ChoiceCase{{MazeStyle::Classic, 26, 19, " 43200.5", 2000}, "55982719", 172, 118, 0xbe6e4ea6096b1962},
+        ChoiceCase{{MazeStyle::Classic, 26, 19, " 7.125", 500}, "76867713", 168, 111, 0xfdf7ae3c924faf3a},
+        ChoiceCase{{MazeStyle::Classic, 13, 9, "abc", 1000}, "94182397", 39, 22, 0x1921c4aa64bd0214},
+        ChoiceCase{{MazeStyle::Classic, 2, 3, "", 50}, "75180672", 4, 4, 0x48d18721b6fc7582},
+        ChoiceCase{{MazeStyle::Honeycomb, 25, 19, " 43200.5", 1500}, "43292719", 160, 233, 0xe12ae89fa29cbf86},
+        ChoiceCase{{MazeStyle::Honeycomb, 17, 11, " 7.125", 500}, "77767713", 62, 80, 0x0a03656a76e9e56a},
+        ChoiceCase{{MazeStyle::Honeycomb, 9, 5, "abc", 1000}, "50582397", 14, 11, 0x5e365f1877e3253e},
+        ChoiceCase{{MazeStyle::Honeycomb, 3, 3, "", 50}, "27180672", 4, 4, 0xe5ca5a3e459665c2}),
     [](const auto& info) {
-        const auto& c = info.param;
-        return gridName(c.style, c.cols, c.rows) + "_" + std::to_string(c.candidates) + "Candidates";
+        return info.param.run.name() + "_" + std::to_string(info.param.run.candidates) + "Candidates";
     });
 
 } // namespace
