@@ -1,6 +1,11 @@
 #include "maze/MazeCarver.h"
 
+#include "maze/FlatSteps.h"
+#include "maze/RunningSeries.h"
 #include "maze/StyleRules.h"
+
+#include <bit>
+#include <cassert>
 
 namespace orbivane {
 
@@ -40,146 +45,203 @@ void HexRules::fillInitialGrid(ByteGrid& page, const GridDims& d)
 
 namespace {
 
+template <class Rules>
+using Steps = FlatSteps<Rules::Table>;
+
+// The carver and the solver reach the grid through raw offsets; the grid and the stack are
+// checked against the dimensions once per call instead of at every step.
+void checkFits([[maybe_unused]] const GridDims& d, [[maybe_unused]] const ByteGrid& page,
+               [[maybe_unused]] std::span<StackRecord> stack)
+{
+    assert(page.maxX() == d.MaxX && page.maxY() == d.MaxY);
+    assert(stack.size() > static_cast<std::size_t>(d.CellCount));
+}
+
+// A cell's flat index together with its coordinates, so that the tests against the grid's
+// bounds need no division.
+struct Cursor {
+    int pos;
+    int x;
+    int y;
+
+    Cursor(const ByteGrid& page, Position at) : pos(at.y * page.stride() + at.x), x(at.x), y(at.y) {}
+
+    // Moves to the neighbour cell in base direction b (sign 1) or back from it (sign -1).
+    template <class Rules>
+    void step(const Steps<Rules>& steps, int b, int sign)
+    {
+        pos += sign * 2 * steps.link(b);
+        x += sign * 2 * Steps<Rules>::baseDX(b);
+        y += sign * 2 * Steps<Rules>::baseDY(b);
+    }
+
+    // Whether the neighbour cell in base direction b is inside 1..MaxX x 1..MaxY (first = 1),
+    // or inside 0..MaxX x 0..MaxY (first = 0). A step with no x (or y) part needs no x (or y)
+    // test, since the cell itself is inside.
+    template <class Rules>
+    bool neighbourInside(const GridDims& d, int b, int first) const
+    {
+        const int dx = Steps<Rules>::baseDX(b);
+        const int dy = Steps<Rules>::baseDY(b);
+        const auto within = [first](int v, int max) {
+            return static_cast<unsigned>(v - first) <= static_cast<unsigned>(max - first);
+        };
+        return (dx == 0 || within(x + 2 * dx, d.MaxX)) & (dy == 0 || within(y + 2 * dy, d.MaxY));
+    }
+};
+
+// A permutation row for a cell first entered: outputs at or above R are drawn again.
+template <class Rules>
+int drawRow(RunningSeries<Rules::M>& series)
+{
+    int row = series.next();
+    while (row >= Rules::R)
+        row = series.next();
+    return row;
+}
+
+// The base directions in which the carver's cell has a neighbour inside the grid that is not
+// reached yet, as a bit mask. For a neighbour outside the cell itself is read, which is open.
+template <class Rules>
+[[gnu::always_inline]] inline unsigned unreachedNeighbours(const GridDims& d, const Steps<Rules>& steps,
+                                                           const std::uint8_t* cells, const Cursor& at)
+{
+    unsigned mask = 0;
+#pragma GCC unroll 8
+    for (int b = 0; b < Rules::K; ++b) {
+        const int neighbour = at.neighbourInside<Rules>(d, b, 1) ? at.pos + 2 * steps.link(b) : at.pos;
+        mask |= static_cast<unsigned>(cells[neighbour] == cell::Hedge) << b;
+    }
+    return mask;
+}
+
+// The first position from p on, in the order of permutation row `row`, whose base direction
+// is in the mask; K when there is none. No branch but on the answer, which is the maze's
+// randomness and cannot be predicted anyway.
+template <class Rules>
+int firstFrom(unsigned mask, int row, int p)
+{
+    unsigned positions = 0;
+#pragma GCC unroll 8
+    for (int q = 0; q < Rules::K; ++q)
+        positions |= ((mask >> Steps<Rules>::base(row, q)) & 1U) << q;
+    positions &= ~0U << p;
+    return positions == 0 ? Rules::K : std::countr_zero(positions);
+}
+
 // Depth-first carving: a cell first entered draws a permutation row; a cell returned to by
 // backing up goes on with its own row from the next position.
 template <class Rules>
 void carve(const GridDims& d, const Digits& digits, ByteGrid& page, std::span<StackRecord> stack)
 {
-    constexpr int K = Rules::K;
-    const std::int16_t* DX = Rules::Table.DX.data();
-    const std::int16_t* DY = Rules::Table.DY.data();
-    const int maxX = d.MaxX;
-    const int maxY = d.MaxY;
-    const int stride = page.stride();
+    checkFits(d, page, stack);
+    const Steps<Rules> steps(page.stride());
     std::uint8_t* cells = page.data();
 
-    Series series = Series::start(digits);
+    Series start = Series::start(digits);
     Rules::fillInitialGrid(page, d);
-    auto [x, y] = Rules::carverStart(series, d);
-    cells[y * stride + x] = cell::Open;
+    Cursor at(page, Rules::carverStart(start, d));
+    RunningSeries<Rules::M> series(start);
+    cells[at.pos] = cell::Open;
     int sp = -1;
 
     for (;;) {
-        int row = 0;
-        do
-            row = AdvanceSeries(series, Rules::M);
-        while (row >= Rules::R);
-
-        int p = 0;
-        for (;;) {
-            const std::int16_t* dx = DX + K * row;
-            const std::int16_t* dy = DY + K * row;
-            for (; p < K; ++p) {
-                const int x2 = x + 2 * dx[p];
-                const int y2 = y + 2 * dy[p];
-                if (x2 > 0 && x2 <= maxX && y2 > 0 && y2 <= maxY && cells[y2 * stride + x2] == cell::Hedge)
-                    break;
-            }
-            if (p < K)
-                break;
+        int row = drawRow<Rules>(series);
+        int p = firstFrom<Rules>(unreachedNeighbours<Rules>(d, steps, cells, at), row, 0);
+        while (p == Rules::K) {
             if (sp < 0) {
-                const Position in = Rules::entrance(d);
-                const Position out = Rules::exit(d);
-                cells[in.y * stride + in.x] = cell::Route;
-                cells[out.y * stride + out.x] = cell::Open;
+                cells[Cursor(page, Rules::entrance(d)).pos] = cell::Route;
+                cells[Cursor(page, Rules::exit(d)).pos] = cell::Open;
                 return;
             }
-            p = stack[sp].position;
-            row = stack[sp].row;
-            x -= 2 * DX[K * row + p];
-            y -= 2 * DY[K * row + p];
-            --sp;
-            ++p;
+            const StackRecord back = stack[static_cast<std::size_t>(sp--)];
+            row = back.row;
+            at.step<Rules>(steps, Steps<Rules>::base(row, back.position), -1);
+            p = firstFrom<Rules>(unreachedNeighbours<Rules>(d, steps, cells, at), row, back.position + 1);
         }
 
-        const int stepX = DX[K * row + p];
-        const int stepY = DY[K * row + p];
-        stack[++sp] = StackRecord{static_cast<std::uint8_t>(p), static_cast<std::int16_t>(row)};
-        cells[(y + stepY) * stride + x + stepX] = cell::Open;
-        x += 2 * stepX;
-        y += 2 * stepY;
-        cells[y * stride + x] = cell::Open;
+        const int b = Steps<Rules>::base(row, p);
+        stack[static_cast<std::size_t>(++sp)] =
+            StackRecord{static_cast<std::uint8_t>(p), static_cast<std::int16_t>(row)};
+        cells[at.pos + steps.link(b)] = cell::Open;
+        at.step<Rules>(steps, b, 1);
+        cells[at.pos] = cell::Open;
     }
+}
+
+// The base directions in which the cell at pos has an open link, as a bit mask. A cell's
+// links all lie inside the grid.
+template <class Rules>
+unsigned openLinks(const Steps<Rules>& steps, const std::uint8_t* cells, int pos)
+{
+    unsigned mask = 0;
+#pragma GCC unroll 8
+    for (int b = 0; b < Rules::K; ++b)
+        mask |= static_cast<unsigned>(cells[pos + steps.link(b)] == cell::Open) << b;
+    return mask;
 }
 
 // Hedges beside a route cell that face the outside of the grid or another route cell.
 template <class Rules>
-int weight(const GridDims& d, const std::uint8_t* cells, int stride, int x, int y)
+int weight(const GridDims& d, const Steps<Rules>& steps, const std::uint8_t* cells, const Cursor& at)
 {
-    const std::int16_t* DX = Rules::Table.DX.data();
-    const std::int16_t* DY = Rules::Table.DY.data();
     int w = 0;
-    for (int p = 0; p < Rules::K; ++p) {
-        const int x1 = x + DX[p];
-        const int y1 = y + DY[p];
-        if (cells[y1 * stride + x1] != cell::Hedge)
-            continue;
-        const int x2 = x1 + DX[p];
-        const int y2 = y1 + DY[p];
-        const bool outside = x2 < 0 || x2 > d.MaxX || y2 < 0 || y2 > d.MaxY;
-        if (outside || cells[y2 * stride + x2] == cell::Route)
-            ++w;
+#pragma GCC unroll 8
+    for (int b = 0; b < Rules::K; ++b) {
+        const bool inside = at.neighbourInside<Rules>(d, b, 0);
+        const bool hedge = cells[at.pos + steps.link(b)] == cell::Hedge;
+        const bool facesRoute = cells[inside ? at.pos + 2 * steps.link(b) : at.pos] == cell::Route;
+        w += hedge & (!inside | facesRoute);
     }
     return w;
 }
 
-// Depth-first walk from the start cell through the open links; dead ends are reopened, so
-// what stays 1 is the route out through the exit link.
+// Depth-first walk from the start cell through the open links, in the base order; dead ends
+// are reopened, so what stays 1 is the route out through the exit link.
 template <class Rules>
 SolveResult solve(const GridDims& d, ByteGrid& page, std::span<StackRecord> stack)
 {
-    constexpr int K = Rules::K;
-    const std::int16_t* DX = Rules::Table.DX.data();
-    const std::int16_t* DY = Rules::Table.DY.data();
-    const int stride = page.stride();
+    checkFits(d, page, stack);
+    const Steps<Rules> steps(page.stride());
     std::uint8_t* cells = page.data();
 
-    SolveResult result{1, 0};
-    auto [x, y] = Rules::solverStart(d);
-    cells[y * stride + x] = cell::Route;
+    Cursor at(page, Rules::solverStart(d));
+    cells[at.pos] = cell::Route;
     int sp = -1;
-    int p = 0;
+    unsigned untried = ~0U; // the base directions this cell has not tried yet
     for (;;) {
-        while (p < K && cells[(y + DY[p]) * stride + x + DX[p]] != cell::Open)
-            ++p;
-        if (p == K) {
+        const unsigned open = openLinks<Rules>(steps, cells, at.pos) & untried;
+        if (open == 0) {
             if (sp < 0)
                 break; // no way out: only a grid the carver did not make gets here
-            p = stack[sp--].position;
-            cells[y * stride + x] = cell::Open;
-            cells[(y - DY[p]) * stride + x - DX[p]] = cell::Open;
-            x -= 2 * DX[p];
-            y -= 2 * DY[p];
-            ++p;
+            const int p = stack[static_cast<std::size_t>(sp--)].position;
+            cells[at.pos] = cell::Open;
+            cells[at.pos - steps.link(p)] = cell::Open;
+            at.step<Rules>(steps, p, -1);
+            untried = ~0U << (p + 1);
             continue;
         }
-        const int x1 = x + DX[p];
-        const int y1 = y + DY[p];
-        cells[y1 * stride + x1] = cell::Route;
-        const int x2 = x1 + DX[p];
-        const int y2 = y1 + DY[p];
+        const int p = std::countr_zero(open);
+        cells[at.pos + steps.link(p)] = cell::Route;
+        const int y2 = at.y + 2 * Steps<Rules>::baseDY(p);
         if (y2 <= d.MaxY) {
-            stack[++sp].position = static_cast<std::uint8_t>(p);
-            cells[y2 * stride + x2] = cell::Route;
-            x = x2;
-            y = y2;
+            stack[static_cast<std::size_t>(++sp)].position = static_cast<std::uint8_t>(p);
+            at.step<Rules>(steps, p, 1);
+            cells[at.pos] = cell::Route;
         }
         if (y2 >= d.MaxY)
             break;
-        p = 0;
+        untried = ~0U;
     }
 
-    const Position end = Rules::routeEnd(d);
-    x = end.x;
-    y = end.y;
+    SolveResult result{1, 0};
+    at = Cursor(page, Rules::routeEnd(d));
     while (sp >= 0) {
-        result.score += weight<Rules>(d, cells, stride, x, y);
-        p = stack[sp--].position;
-        x -= 2 * DX[p];
-        y -= 2 * DY[p];
+        result.score += weight<Rules>(d, steps, cells, at);
+        at.step<Rules>(steps, stack[static_cast<std::size_t>(sp--)].position, -1);
         ++result.length;
     }
-    result.score += weight<Rules>(d, cells, stride, x, y);
+    result.score += weight<Rules>(d, steps, cells, at);
     return result;
 }
 

@@ -11,26 +11,13 @@
 namespace orbivane {
 namespace {
 
+using testing_support::CarvedMaze;
 using testing_support::cellPositions;
 using testing_support::forEachNeighbour;
 
-struct Grid {
-    GridDims dims;
-    ByteGrid page;
-    std::vector<StackRecord> stack;
-
-    Grid(MazeStyle style, int cols, int rows)
-        : dims(*GridDims::fromCells(style, cols, rows)), page(dims.MaxY, dims.MaxX),
-          stack(static_cast<std::size_t>(dims.CellCount) + 1)
-    {
-    }
-};
-
 Digits mixedDigits(int n)
 {
-    Digits d = SeedDigits(std::to_string(n));
-    MixDigits(d);
-    return d;
+    return testing_support::mixedDigits(std::to_string(n));
 }
 
 struct InvariantCase {
@@ -78,13 +65,13 @@ int cellsReachedFromStart(MazeStyle style, const GridDims& d, const ByteGrid& pa
 TEST_P(CarvedMazeTest, IsAPerfectMazeWithItsRouteFromEntranceToExit)
 {
     const auto [style, cols, rows] = GetParam();
-    Grid g(style, cols, rows);
+    CarvedMaze g(style, cols, rows);
     const bool classic = style == MazeStyle::Classic;
     const std::pair<int, int> entrance{classic ? 1 : 3, 0};
     const std::pair<int, int> exit{g.dims.MaxX - (classic ? 1 : 3), g.dims.MaxY};
     for (int seed = 0; seed < 40; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
-        Carve(style, g.dims, mixedDigits(seed), g.page, g.stack);
+        g.carve(mixedDigits(seed));
 
         for (auto [x, y] : cellPositions(style, g.dims))
             ASSERT_NE(g.page(y, x), cell::Hedge) << "cell (" << x << ", " << y << ") never reached";
@@ -97,7 +84,7 @@ TEST_P(CarvedMazeTest, IsAPerfectMazeWithItsRouteFromEntranceToExit)
         ASSERT_EQ(g.page(exit.second, exit.first), cell::Open);
 
         const ByteGrid carved = g.page;
-        const SolveResult route = Solve(style, g.dims, g.page, g.stack);
+        const SolveResult route = g.solve();
         // Solving only marks: hedges stay hedges and open positions stay open.
         for (int y = 0; y <= g.dims.MaxY; ++y)
             for (int x = 0; x <= g.dims.MaxX; ++x)
@@ -143,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CarvedMazeTest,
 
 TEST(CarveHex, FiveByThreeHasItsEntranceAndExitLinks)
 {
-    Grid g(MazeStyle::Honeycomb, 5, 3);
+    CarvedMaze g(MazeStyle::Honeycomb, 5, 3);
     CarveHex(g.dims, mixedDigits(1), g.page, g.stack);
     EXPECT_EQ(g.page(0, 3), cell::Route);
     EXPECT_EQ(g.page(12, 19), cell::Open);
@@ -156,11 +143,11 @@ TEST(CarveHex, FiveByThreeHasItsEntranceAndExitLinks)
 TEST(Carve, SameDigitsSameMaze)
 {
     for (auto style : {MazeStyle::Classic, MazeStyle::Honeycomb}) {
-        Grid a(style, 9, 7);
-        Grid b(style, 9, 7);
-        Carve(style, a.dims, mixedDigits(5), a.page, a.stack);
-        Carve(style, b.dims, mixedDigits(9), b.page, b.stack); // something else first
-        Carve(style, b.dims, mixedDigits(5), b.page, b.stack);
+        CarvedMaze a(style, 9, 7);
+        CarvedMaze b(style, 9, 7);
+        a.carve(mixedDigits(5));
+        b.carve(mixedDigits(9)); // something else first
+        b.carve(mixedDigits(5));
         EXPECT_EQ(a.page, b.page);
     }
 }
@@ -182,7 +169,7 @@ class SolveSquareTest : public testing::TestWithParam<SolveCase> {};
 TEST_P(SolveSquareTest, MarksTheRouteAndScoresIt)
 {
     const auto& c = GetParam();
-    Grid g(MazeStyle::Classic, 3, 2);
+    CarvedMaze g(MazeStyle::Classic, 3, 2);
     for (auto [x, y] : cellPositions(MazeStyle::Classic, g.dims))
         g.page(y, x) = cell::Open;
     for (auto [x, y] : c.openLinks)

@@ -1,13 +1,18 @@
 #include "maze/BestCandidate.h"
 #include "tests/maze/FakeClocks.h"
 #include "maze/MazeChooser.h"
+#include "tests/maze/MazeFixtures.h"
 
 #include <gtest/gtest.h>
 
 namespace orbivane {
 namespace {
 
+using testing_support::CarvedMaze;
+using testing_support::gridName;
+using testing_support::mixedDigits;
 using testing_support::ScriptedClock;
+using testing_support::styleName;
 
 Digits counter(int n)
 {
@@ -28,8 +33,6 @@ struct RuleCase {
     const char* name;
     std::vector<Offer> offers; // candidate i has the digits counter(i)
     int winner;
-
-    friend void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BestCandidateTest : public testing::TestWithParam<RuleCase> {};
@@ -55,67 +58,91 @@ INSTANTIATE_TEST_SUITE_P(
                     RuleCase{"AnyQualifyingScoreBeatsTheSentinel", {{9, 0}, {10, 60}}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct Maze {
-    GridDims dims;
-    ByteGrid page;
+class ChooserTest : public testing::TestWithParam<MazeStyle> {};
+
+TEST_P(ChooserTest, OneCandidateIsTheSeedsOwnMaze)
+{
+    const MazeStyle style = GetParam();
+    const GridDims dims = *GridDims::fromCells(style, 11, 7);
+    ByteGrid page; // given empty, Page and Stack are sized by the chooser
     std::vector<StackRecord> stack;
+    CandidateCountClock clock(1);
+    const MazeChoice choice = ChooseMaze(style, "abc", dims, page, stack, CandidateCountClock::Budget, clock);
+    EXPECT_EQ(choice.candidates, 1);
+    EXPECT_EQ(choice.digits, mixedDigits("abc"));
+    EXPECT_GE(stack.size(), static_cast<std::size_t>(dims.CellCount) + 1);
+
+    CarvedMaze expected(style, 11, 7);
+    expected.carve(mixedDigits("abc"));
+    const SolveResult route = expected.solve();
+    EXPECT_EQ(page, expected.page);
+    EXPECT_EQ(choice.route.length, route.length);
+    EXPECT_EQ(choice.route.score, route.score);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, ChooserTest, testing::Values(MazeStyle::Classic, MazeStyle::Honeycomb),
+                         [](const auto& info) { return styleName(info.param); });
+
+struct GridCase {
+    MazeStyle style;
+    int cols;
+    int rows;
+
+    friend void PrintTo(const GridCase& c, std::ostream* os) { *os << gridName(c.style, c.cols, c.rows); }
 };
 
-Maze makeMaze(MazeStyle style, int cols, int rows)
+class ChooserGridTest : public testing::TestWithParam<GridCase> {};
+
+// The choice is one of the candidates tried, it qualifies, and no candidate tried beats it:
+// none has a lower score, nor the same score with a longer route, nor the same score and
+// length while coming earlier.
+TEST_P(ChooserGridTest, NoCandidateTriedBeatsTheChoice)
 {
-    return Maze{*GridDims::fromCells(style, cols, rows), {}, {}};
-}
+    const auto [style, cols, rows] = GetParam();
+    constexpr int tries = 300;
+    CarvedMaze chosen(style, cols, rows);
+    CandidateCountClock clock(tries);
+    const MazeChoice choice =
+        ChooseMaze(style, "seed", chosen.dims, chosen.page, chosen.stack, CandidateCountClock::Budget, clock);
+    ASSERT_EQ(choice.candidates, tries);
+    ASSERT_GE(3 * choice.route.length, chosen.dims.CellCount);
+    const int bestScore = choice.route.score;
+    const int bestLength = choice.route.length;
 
-TEST(MazeChooser, OneCandidateIsTheSeedsOwnMaze)
-{
-    for (auto style : {MazeStyle::Classic, MazeStyle::Honeycomb}) {
-        Maze m = makeMaze(style, 11, 7);
-        CandidateCountClock clock(1);
-        const MazeChoice choice = ChooseMaze(style, "abc", m.dims, m.page, m.stack, CandidateCountClock::Budget, clock);
-        EXPECT_EQ(choice.candidates, 1);
-
-        Digits d = SeedDigits("abc");
-        MixDigits(d);
-        EXPECT_EQ(choice.digits, d);
-        Maze expected = makeMaze(style, 11, 7);
-        expected.page.resize(expected.dims.MaxY, expected.dims.MaxX);
-        expected.stack.resize(static_cast<std::size_t>(expected.dims.CellCount) + 1);
-        Carve(style, expected.dims, d, expected.page, expected.stack);
-        const SolveResult route = Solve(style, expected.dims, expected.page, expected.stack);
-        EXPECT_EQ(m.page, expected.page);
-        EXPECT_EQ(choice.route.length, route.length);
-        EXPECT_EQ(choice.route.score, route.score);
-    }
-}
-
-TEST(MazeChooser, PicksTheBestOfTheCandidatesTried)
-{
-    for (auto style : {MazeStyle::Classic, MazeStyle::Honeycomb}) {
-        constexpr int tries = 300;
-        Maze m = makeMaze(style, 9, 6);
-        CandidateCountClock clock(tries);
-        const MazeChoice choice = ChooseMaze(style, "seed", m.dims, m.page, m.stack, CandidateCountClock::Budget, clock);
-        EXPECT_EQ(choice.candidates, tries);
-
-        // Replay the same candidates one by one.
-        Maze replay = makeMaze(style, 9, 6);
-        replay.page.resize(replay.dims.MaxY, replay.dims.MaxX);
-        replay.stack.resize(static_cast<std::size_t>(replay.dims.CellCount) + 1);
-        Digits d = SeedDigits("seed");
-        MixDigits(d);
-        BestCandidate best(d, replay.dims.CellCount, style == MazeStyle::Classic ? 2 : 4);
-        for (int i = 0; i < tries; ++i, NextDigits(d)) {
-            Carve(style, replay.dims, d, replay.page, replay.stack);
-            best.offer(d, Solve(style, replay.dims, replay.page, replay.stack));
+    CarvedMaze candidate(style, cols, rows);
+    Digits d = mixedDigits("seed");
+    bool chosenSeen = false;
+    for (int i = 0; i < tries; ++i, NextDigits(d)) {
+        SCOPED_TRACE(testing::Message() << "candidate " << i);
+        candidate.carve(d);
+        const SolveResult route = candidate.solve();
+        if (d == choice.digits) {
+            chosenSeen = true;
+            EXPECT_EQ(candidate.page, chosen.page);
+            EXPECT_EQ(route.length, bestLength);
+            EXPECT_EQ(route.score, bestScore);
+            continue;
         }
-        EXPECT_EQ(choice.digits, best.digits());
-        EXPECT_GE(3 * choice.route.length, m.dims.CellCount);
+        if (3 * route.length < chosen.dims.CellCount)
+            continue;
+        EXPECT_GE(route.score, bestScore);
+        if (route.score != bestScore)
+            continue;
+        EXPECT_LE(route.length, bestLength);
+        EXPECT_TRUE(chosenSeen || route.length != bestLength) << "an equal candidate came before the choice";
     }
+    EXPECT_TRUE(chosenSeen) << "the chosen digits are not among the candidates tried";
 }
+
+// The smallest grids have few mazes, so full ties with the best candidate are common there.
+INSTANTIATE_TEST_SUITE_P(Grids, ChooserGridTest,
+                         testing::Values(GridCase{MazeStyle::Classic, 9, 6}, GridCase{MazeStyle::Classic, 2, 2},
+                                         GridCase{MazeStyle::Honeycomb, 9, 6}, GridCase{MazeStyle::Honeycomb, 3, 2}),
+                         [](const auto& info) { return gridName(info.param.style, info.param.cols, info.param.rows); });
 
 TEST(MazeChooser, StopsWhenTheBudgetIsSpent)
 {
-    Maze m = makeMaze(MazeStyle::Classic, 6, 5);
+    CarvedMaze m(MazeStyle::Classic, 6, 5);
     ScriptedClock clock({100.0, 100.1, 100.2, 100.3, 100.4});
     const MazeChoice choice = ChooseSquareMaze("x", m.dims, m.page, m.stack, 0.25, clock);
     EXPECT_EQ(choice.candidates, 3);
@@ -123,7 +150,7 @@ TEST(MazeChooser, StopsWhenTheBudgetIsSpent)
 
 TEST(MazeChooser, StopsWhenTheClockPassesMidnight)
 {
-    Maze m = makeMaze(MazeStyle::Honeycomb, 7, 5);
+    CarvedMaze m(MazeStyle::Honeycomb, 7, 5);
     ScriptedClock clock({86399.9, 0.05, 0.1});
     const MazeChoice choice = ChooseHexMaze("x", m.dims, m.page, m.stack, 1000.0, clock);
     EXPECT_EQ(choice.candidates, 1);
@@ -131,7 +158,7 @@ TEST(MazeChooser, StopsWhenTheClockPassesMidnight)
 
 TEST(MazeChooser, ZeroBudgetStillTriesOneCandidate)
 {
-    Maze m = makeMaze(MazeStyle::Classic, 4, 4);
+    CarvedMaze m(MazeStyle::Classic, 4, 4);
     ScriptedClock clock({5.0});
     EXPECT_EQ(ChooseSquareMaze("", m.dims, m.page, m.stack, 0.0, clock).candidates, 1);
 }

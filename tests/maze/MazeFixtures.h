@@ -1,14 +1,57 @@
 #pragma once
 
 #include "maze/ByteGrid.h"
+#include "maze/DigitGenerator.h"
 #include "maze/DirectionTables.h"
 #include "maze/GridDims.h"
+#include "maze/MazeCarver.h"
 #include "maze/MazeStyle.h"
+#include "maze/StackRecord.h"
 
+#include <ostream>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace orbivane::testing_support {
+
+// A grid of either style sized for the carver and the solver: Page and a stack of
+// CellCount + 1 records.
+struct CarvedMaze {
+    MazeStyle style;
+    GridDims dims;
+    ByteGrid page;
+    std::vector<StackRecord> stack;
+
+    CarvedMaze(MazeStyle mazeStyle, int cols, int rows)
+        : style(mazeStyle), dims(*GridDims::fromCells(mazeStyle, cols, rows)), page(dims.MaxY, dims.MaxX),
+          stack(static_cast<std::size_t>(dims.CellCount) + 1)
+    {
+    }
+
+    void carve(const Digits& digits) { Carve(style, dims, digits, page, stack); }
+    SolveResult solve() { return Solve(style, dims, page, stack); }
+};
+
+// Test names: "Classic", "Honeycomb26x19".
+inline std::string styleName(MazeStyle style)
+{
+    return style == MazeStyle::Classic ? "Classic" : "Honeycomb";
+}
+
+inline std::string gridName(MazeStyle style, int cols, int rows)
+{
+    return styleName(style) + std::to_string(cols) + "x" + std::to_string(rows);
+}
+
+// The digits a seed text gives the chooser's first candidate.
+inline Digits mixedDigits(std::string_view seed)
+{
+    Digits d = SeedDigits(seed);
+    MixDigits(d);
+    return d;
+}
 
 // The cell positions of a grid of either style.
 inline std::vector<std::pair<int, int>> cellPositions(MazeStyle style, const GridDims& d)
@@ -46,3 +89,13 @@ void forEachNeighbour(MazeStyle style, const GridDims& d, int x, int y, Visit vi
 }
 
 } // namespace orbivane::testing_support
+
+namespace orbivane {
+
+// Parameterised tests show the style by name.
+inline void PrintTo(MazeStyle style, std::ostream* os)
+{
+    *os << testing_support::styleName(style);
+}
+
+} // namespace orbivane
