@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QToolTip>
 
 #include <array>
@@ -215,15 +216,11 @@ ZibPanel::ZibPanel(QWidget* parent, ZibPanelHost* host)
       layoutPicture_(new PictureLoader(this))
 {
     connect(download_, &PictureLoader::loaded, this, [this](const QImage& picture, const QImage& tile, const TileRecipe& recipe) {
-        tiles_->adopt(picture, recipe, tile);
         pictureFromDownload_ = true;
-        setPicture(picture);
+        takeLoadedPicture(picture, tile, recipe);
         pictureFromDownload_ = false;
     });
-    connect(layoutPicture_, &PictureLoader::loaded, this, [this](const QImage& picture, const QImage& tile, const TileRecipe& recipe) {
-        tiles_->adopt(picture, recipe, tile);
-        setPicture(picture);
-    });
+    connect(layoutPicture_, &PictureLoader::loaded, this, &ZibPanel::takeLoadedPicture);
     connect(download_, &PictureLoader::failed, this, &ZibPanel::refusePicture);
     connect(layoutPicture_, &PictureLoader::failed, this, &ZibPanel::refusePicture);
     setMouseTracking(true);
@@ -250,6 +247,13 @@ void ZibPanel::refusePicture(const QString& reason)
 {
     pictureError_ = reason;
     qCWarning(inputLog, "ZibPanel %s: picture not taken: %s", qUtf8Printable(objectName()), qUtf8Printable(reason));
+}
+
+// The tile made with the picture saves the paint that shows it a pass over every pixel.
+void ZibPanel::takeLoadedPicture(const QImage& picture, const QImage& tile, const TileRecipe& recipe)
+{
+    tiles_->adopt(picture, recipe, tile);
+    setPicture(picture);
 }
 
 bool ZibPanel::pictureFits(const QImage& picture)
@@ -393,6 +397,7 @@ void ZibPanel::setPicture(const QImage& picture)
     if (!pictureFits(picture))
         return;
     picture_ = picture;
+    pictureError_.clear();
     if (!pictureFromDownload_) {
         layoutPicture_->cancel(); // an older layout's picture still decoding is dropped
         settingUrlFromPicture_ = true;

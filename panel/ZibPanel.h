@@ -221,6 +221,7 @@ private:
     void tellHost(const char* name);
     TileRecipe tileRecipe() const;
     void paintSurface();
+    void takeLoadedPicture(const QImage& picture, const QImage& tile, const TileRecipe& recipe);
     void refusePicture(const QString& reason);
     bool pictureFits(const QImage& picture);
     void loadLayoutPicture(const QVariant& stored);
