@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <utility>
 
 namespace zibpanel {
@@ -84,8 +85,11 @@ void PictureLoader::cancel()
 
 void PictureLoader::startNetwork(const QUrl& address)
 {
-    if (!network_)
-        network_ = new QNetworkAccessManager(this);
+    // A manager of its own for each transfer: on a connection that an earlier, aborted
+    // transfer left in the manager's cache, the read-buffer bound was seen to be ignored.
+    if (network_)
+        network_->deleteLater();
+    network_ = new QNetworkAccessManager(this);
     QNetworkRequest request(address);
     request.setTransferTimeout(limits_.transferTimeoutMs);
     request.setMaximumRedirectsAllowed(limits_.maxRedirects);
@@ -107,7 +111,9 @@ void PictureLoader::startNetwork(const QUrl& address)
 
 void PictureLoader::takeBody()
 {
-    body_ += reply_->read(limits_.maxPictureBytes + 1 - body_.size());
+    // Only what is there: asking for the whole remaining allowance would allocate it each time.
+    const qint64 allowance = limits_.maxPictureBytes + 1 - body_.size();
+    body_ += reply_->read(std::min(reply_->bytesAvailable(), allowance));
     if (body_.size() > limits_.maxPictureBytes)
         fail(QStringLiteral("body larger than %1 bytes").arg(limits_.maxPictureBytes));
 }
