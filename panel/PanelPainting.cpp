@@ -107,32 +107,13 @@ void drawGradient(QPainter& painter, const PanelLook& look, int width, int heigh
     }
 }
 
-// The picture with its mask-coloured pixels made transparent.
-QImage maskedPicture(const QImage& picture, QColor mask)
+// One texture fill puts the tiles at every multiple of the tile's size from the origin,
+// the last row and column clipped, however small the tile.
+void drawTiledPicture(QPainter& painter, const QImage& tile, QRect r)
 {
-    QImage image = picture.convertToFormat(QImage::Format_ARGB32);
-    const QRgb maskRgb = mask.rgb() & 0xFFFFFF;
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if ((line[x] & 0xFFFFFF) == maskRgb)
-                line[x] = 0;
-    }
-    return image;
-}
-
-void drawTiledPicture(QPainter& painter, const PanelLook& look, int width, int height)
-{
-    const int bw = look.picture.width();
-    const int bh = look.picture.height();
-    if (bw <= 0 || bh <= 0)
+    if (tile.isNull())
         return;
-    const QImage tile = look.useMask ? maskedPicture(look.picture, look.mask) : look.picture;
-    const int nx = width / bw;
-    const int ny = height / bh;
-    for (int i = 0; i <= nx; ++i)
-        for (int j = 0; j <= ny; ++j)
-            painter.drawImage(QPoint(i * bw, j * bh), tile);
+    painter.fillRect(r, QBrush(tile));
 }
 
 constexpr int TextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextSingleLine;
@@ -158,8 +139,8 @@ void drawCaption(QPainter& painter, const PanelLook& look, int width, int height
             drawText(painter, at, look.caption, look.fore);
         } else {
             // The embossed look: the highlight one pixel right and down, the shadow on top.
-            drawText(painter, at + QPoint(1, 1), look.caption, look.palette.color(QPalette::Light));
-            drawText(painter, at, look.caption, look.palette.color(QPalette::Dark));
+            drawText(painter, at + QPoint(1, 1), look.caption, look.palette.color(QPalette::Active, QPalette::Light));
+            drawText(painter, at, look.caption, look.palette.color(QPalette::Active, QPalette::Dark));
         }
         return;
     }
@@ -190,10 +171,11 @@ void frame(QPainter& painter, QRect r, QColor topLeft, QColor bottomRight)
 void drawBorder(QPainter& painter, const PanelLook& look, QRect r)
 {
     const QPalette& p = look.palette;
-    const QColor highlight = p.color(QPalette::Light);
-    const QColor light = p.color(QPalette::Midlight);
-    const QColor shadow = p.color(QPalette::Dark);
-    const QColor darkShadow = p.color(QPalette::Shadow);
+    // The style decides the edge colours, whether the panel is enabled or not.
+    const QColor highlight = p.color(QPalette::Active, QPalette::Light);
+    const QColor light = p.color(QPalette::Active, QPalette::Midlight);
+    const QColor shadow = p.color(QPalette::Active, QPalette::Dark);
+    const QColor darkShadow = p.color(QPalette::Active, QPalette::Shadow);
     const QRect inner = r.adjusted(1, 1, -1, -1);
     switch (look.borderStyle) {
     case Raised:
@@ -237,8 +219,7 @@ void PaintPanel(QImage& surface, const PanelLook& look)
     painter.fillRect(r, look.back);
     if (look.gradient)
         drawGradient(painter, look, r.width(), r.height());
-    if (!look.picture.isNull())
-        drawTiledPicture(painter, look, r.width(), r.height());
+    drawTiledPicture(painter, look.tile, r);
     drawCaption(painter, look, r.width(), r.height());
     drawBorder(painter, look, r);
 }

@@ -45,14 +45,12 @@ struct PanelLook {
     int captionAlign = 0;
     int captionSens = 0;
     int borderStyle = 0;
-    QImage picture;
-    QColor mask;
-    bool useMask = true;
+    QImage tile; // the picture as tiled, its transparent pixels already cleared (MaskedTileCache)
     bool gradient = false;
     QColor gradientStart;
     QColor gradientEnd;
     int gradientSens = 0;
-    QPalette palette; // for the 3-D edges and the embossed disabled caption
+    QPalette palette; // its active colours draw the 3-D edges and the embossed disabled caption
 };
 
 // Repaints the whole surface: background, gradient, tiled picture, caption, border.

@@ -57,21 +57,20 @@ QString EncodePicture(const QImage& image)
     return PngPrefix + QString::fromLatin1(png.toBase64());
 }
 
-std::optional<QImage> DecodePicture(const QVariant& value)
+std::optional<StoredPicture> ReadStoredPicture(const QVariant& value)
 {
     if (value.typeId() == QMetaType::QImage)
-        return value.value<QImage>();
+        return StoredPicture{value.value<QImage>(), {}};
+    if (!value.isValid())
+        return StoredPicture{};
     if (value.typeId() != QMetaType::QString)
         return std::nullopt;
     const QString text = value.toString();
     if (text.isEmpty())
-        return QImage();
+        return StoredPicture{};
     if (!text.startsWith(PngPrefix))
         return std::nullopt;
-    QImage image;
-    if (!image.loadFromData(QByteArray::fromBase64(text.mid(PngPrefix.size()).toLatin1()), "PNG"))
-        return std::nullopt;
-    return image;
+    return StoredPicture{{}, QByteArray::fromBase64(QStringView(text).mid(PngPrefix.size()).toLatin1())};
 }
 
 void PanelReader::colour(const char* key, std::uint32_t defaultValue, const std::function<void(std::uint32_t)>& set) const
@@ -134,18 +133,9 @@ void PanelReader::font(const char* key, const QFont& defaultValue, const std::fu
         set(font);
 }
 
-void PanelReader::picture(const char* key, const std::function<void(const QImage&)>& set) const
+void PanelReader::stored(const char* key, const QVariant& defaultValue, const std::function<void(const QVariant&)>& set) const
 {
-    const auto v = bag_.readProperty(QString::fromLatin1(key));
-    if (!v)
-        return set(QImage());
-    if (const auto image = DecodePicture(*v))
-        set(*image);
-}
-
-void PanelReader::pixmap(const char* key, const std::function<void(const QPixmap&)>& set) const
-{
-    picture(key, [&](const QImage& image) { set(QPixmap::fromImage(image)); });
+    set(bag_.readProperty(QString::fromLatin1(key)).value_or(defaultValue));
 }
 
 void PanelWriter::colour(const char* key, std::uint32_t value, std::uint32_t defaultValue)

@@ -22,8 +22,9 @@ public:
     void number(const char* key, short defaultValue, const std::function<void(short)>& set) const;
     void text(const char* key, const QString& defaultValue, const std::function<void(const QString&)>& set) const;
     void font(const char* key, const QFont& defaultValue, const std::function<void(const QFont&)>& set) const;
-    void picture(const char* key, const std::function<void(const QImage&)>& set) const;
-    void pixmap(const char* key, const std::function<void(const QPixmap&)>& set) const;
+    // Hands over the stored value (the default when the key is absent) undecoded, so that the
+    // caller can bound and place its decoding.
+    void stored(const char* key, const QVariant& defaultValue, const std::function<void(const QVariant&)>& set) const;
 
 private:
     const ZibPropertyBag& bag_;
@@ -48,6 +49,14 @@ private:
 
 // A picture as stored in a bag: a PNG data address, which JSON can carry.
 QString EncodePicture(const QImage& image);
-std::optional<QImage> DecodePicture(const QVariant& value);
+
+// A stored picture, not yet decoded: an image a host's own bag holds, or the bytes of a
+// PNG data address. Both empty for none.
+struct StoredPicture {
+    QImage image;
+    QByteArray png;
+};
+// Empty when the value is not a picture.
+std::optional<StoredPicture> ReadStoredPicture(const QVariant& value);
 
 } // namespace zibpanel

@@ -56,12 +56,13 @@ QColor TranslateColor(std::uint32_t value)
 
 QColor TranslateColor(std::uint32_t value, const QPalette& palette)
 {
-    if ((value & SystemColourBit) == 0)
+    const std::uint32_t kind = value >> 24;
+    if (kind == 0)
         return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
                       static_cast<int>((value >> 16) & 0xFF));
-    const std::uint32_t index = value & ~SystemColourBit;
-    if (index >= SystemColours.size())
-        return QColor(Qt::black);
+    const std::uint32_t index = value & 0xFFFFFF;
+    if (kind != SystemColourBit >> 24 || index >= SystemColours.size())
+        return QColor(Qt::black); // a value that cannot be translated
     const auto [group, role] = SystemColours[index];
     return palette.color(group, role);
 }

@@ -14,7 +14,8 @@ namespace zibpanel {
 inline constexpr std::uint32_t SystemColourBit = 0x80000000u;
 
 // The colour a value stands for; system colours come from the palette (the application's by
-// default). An unknown system colour is black.
+// default). An unknown system colour, or a value whose high byte is neither 0x00 nor 0x80,
+// is black.
 ZIBPANEL6_EXPORT QColor TranslateColor(std::uint32_t value);
 ZIBPANEL6_EXPORT QColor TranslateColor(std::uint32_t value, const QPalette& palette);
 

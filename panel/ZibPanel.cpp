@@ -1,18 +1,23 @@
 #include "ZibPanel.h"
 
+#include "KeyTranslation.h"
+#include "MaskedTileCache.h"
 #include "PanelPainting.h"
 #include "PanelPersistence.h"
-#include "PictureDownload.h"
+#include "PictureDecoder.h"
+#include "PictureLoader.h"
 #include "ZibColors.h"
 #include "ZibPanelHost.h"
 
 #include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QToolTip>
 
 #include <array>
@@ -22,6 +27,8 @@
 namespace zibpanel {
 
 namespace {
+
+Q_LOGGING_CATEGORY(inputLog, "zibpanel.input")
 
 short buttonCode(Qt::MouseButtons buttons)
 {
@@ -45,27 +52,6 @@ short shiftCode(Qt::KeyboardModifiers modifiers)
     if (modifiers & Qt::AltModifier)
         code |= ZibPanel::AltMask;
     return code;
-}
-
-// Virtual-key codes of the keys that have no character of their own; letters and digits
-// share Qt's codes.
-short keyCode(int key)
-{
-    static const std::array<std::pair<int, short>, 20> keys{{
-        {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9},     {Qt::Key_Return, 13}, {Qt::Key_Enter, 13},
-        {Qt::Key_Shift, 16},    {Qt::Key_Control, 17}, {Qt::Key_Alt, 18},    {Qt::Key_Escape, 27},
-        {Qt::Key_Space, 32},    {Qt::Key_PageUp, 33}, {Qt::Key_PageDown, 34}, {Qt::Key_End, 35},
-        {Qt::Key_Home, 36},     {Qt::Key_Left, 37},   {Qt::Key_Up, 38},     {Qt::Key_Right, 39},
-        {Qt::Key_Down, 40},     {Qt::Key_Insert, 45}, {Qt::Key_Delete, 46}, {Qt::Key_F1, 112},
-    }};
-    for (const auto& [qt, vk] : keys)
-        if (qt == key)
-            return vk;
-    if (key > Qt::Key_F1 && key <= Qt::Key_F12)
-        return static_cast<short>(112 + (key - Qt::Key_F1));
-    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
-        return static_cast<short>(key);
-    return 0;
 }
 
 int effectOf(Qt::DropAction action)
@@ -196,7 +182,7 @@ protected:
         if (!QMimeData::hasFormat(mimeType) && panel_) {
             QMimeData* self = const_cast<PanelMimeData*>(this);
             short format = formatNumber(mimeType);
-            emit panel_->OLESetData(&self, &format);
+            Q_EMIT panel_->OLESetData(&self, &format);
         }
         return QMimeData::retrieveData(mimeType, type);
     }
@@ -225,17 +211,67 @@ QFont ZibPanelHost::ambientFont() const
     return QApplication::font();
 }
 
-ZibPanel::ZibPanel(QWidget* parent, ZibPanelHost* host) : QWidget(parent), host_(host)
+ZibPanel::ZibPanel(QWidget* parent, ZibPanelHost* host)
+    : QWidget(parent), host_(host), tiles_(std::make_unique<MaskedTileCache>()), download_(new PictureLoader(this)),
+      layoutPicture_(new PictureLoader(this))
 {
+    connect(download_, &PictureLoader::loaded, this, [this](const QImage& picture, const QImage& tile, const TileRecipe& recipe) {
+        pictureFromDownload_ = true;
+        takeLoadedPicture(picture, tile, recipe);
+        pictureFromDownload_ = false;
+    });
+    connect(layoutPicture_, &PictureLoader::loaded, this, &ZibPanel::takeLoadedPicture);
+    connect(download_, &PictureLoader::failed, this, &ZibPanel::refusePicture);
+    connect(layoutPicture_, &PictureLoader::failed, this, &ZibPanel::refusePicture);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(host_ ? host_->ambientFont() : QApplication::font());
     resize(98, 39); // 1470 x 585 twips
 }
 
-ZibPanel::~ZibPanel()
+ZibPanel::~ZibPanel() = default;
+
+void ZibPanel::setInputLimits(const PanelLimits& limits)
 {
-    cancelDownload();
+    limits_ = limits;
+    download_->setLimits(limits);
+    layoutPicture_->setLimits(limits);
+}
+
+bool ZibPanel::pictureLoading() const
+{
+    return download_->busy() || layoutPicture_->busy();
+}
+
+void ZibPanel::refusePicture(const QString& reason)
+{
+    pictureError_ = reason;
+    qCWarning(inputLog, "ZibPanel %s: picture not taken: %s", qUtf8Printable(objectName()), qUtf8Printable(reason));
+}
+
+// The tile made with the picture saves the paint that shows it a pass over every pixel.
+void ZibPanel::takeLoadedPicture(const QImage& picture, const QImage& tile, const TileRecipe& recipe)
+{
+    tiles_->adopt(picture, recipe, tile);
+    setPicture(picture);
+}
+
+bool ZibPanel::pictureFits(const QImage& picture)
+{
+    const int side = limits_.maxPictureSide;
+    if (picture.width() <= side && picture.height() <= side)
+        return true;
+    refusePicture(QStringLiteral("picture of %1 x %2 pixels, more than %3").arg(picture.width()).arg(picture.height()).arg(side));
+    return false;
+}
+
+// Cut between two characters, never inside a surrogate pair.
+QString ZibPanel::limitedText(const QString& text) const
+{
+    qsizetype length = std::min(text.size(), limits_.maxTextLength);
+    if (length < text.size() && length > 0 && text.at(length - 1).isHighSurrogate())
+        --length;
+    return text.left(length);
 }
 
 void ZibPanel::initNew(const QString& instanceName)
@@ -261,24 +297,27 @@ void ZibPanel::changed(const char* name)
     tellHost(name);
 }
 
+TileRecipe ZibPanel::tileRecipe() const
+{
+    const QPalette maskPalette = host_ && host_->ambientPalette() ? *host_->ambientPalette() : palette();
+    return {useMaskColor_, TranslateColor(maskColor_, maskPalette).rgb()};
+}
+
 void ZibPanel::paintSurface()
 {
     if (surface_.size() != size())
         surface_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
     const QPalette colours = palette();
-    const QPalette maskPalette = host_ && host_->ambientPalette() ? *host_->ambientPalette() : colours;
     PanelLook look;
     look.back = TranslateColor(backColor_, colours);
     look.fore = TranslateColor(foreColor_, colours);
     look.font = font();
-    look.enabled = isEnabled();
+    look.enabled = enabled_;
     look.caption = caption_;
     look.captionAlign = captionAlign_;
     look.captionSens = captionSens_;
     look.borderStyle = borderStyle_;
-    look.picture = picture_;
-    look.mask = TranslateColor(maskColor_, maskPalette);
-    look.useMask = useMaskColor_;
+    look.tile = tiles_->tile(picture_, tileRecipe());
     look.gradient = gradientBackColor_;
     look.gradientStart = TranslateColor(gradientStart_, colours);
     look.gradientEnd = TranslateColor(gradientEnd_, colours);
@@ -311,7 +350,7 @@ void ZibPanel::ShowAboutBox()
 
 void ZibPanel::setCaption(const QString& caption)
 {
-    caption_ = caption;
+    caption_ = limitedText(caption);
     changed("Caption");
     accessKey_ = AccessKeyFromCaption(caption_);
 }
@@ -336,6 +375,7 @@ void ZibPanel::setForeColor(std::uint32_t colour)
 
 void ZibPanel::setPanelEnabled(bool enabled)
 {
+    enabled_ = enabled;
     setEnabled(enabled);
     changed("Enabled");
 }
@@ -354,8 +394,12 @@ void ZibPanel::setBorderStyle(frameBorderStyleConstants style)
 
 void ZibPanel::setPicture(const QImage& picture)
 {
+    if (!pictureFits(picture))
+        return;
     picture_ = picture;
+    pictureError_.clear();
     if (!pictureFromDownload_) {
+        layoutPicture_->cancel(); // an older layout's picture still decoding is dropped
         settingUrlFromPicture_ = true;
         setURLPicture(QString());
         settingUrlFromPicture_ = false;
@@ -371,10 +415,13 @@ void ZibPanel::setURLPicture(const QString& url)
     urlPicture_ = url;
     tellHost("URLPicture");
     if (!settingUrlFromPicture_) {
-        if (!url.isEmpty())
-            startDownload(url);
-        else
+        layoutPicture_->cancel();
+        if (!url.isEmpty()) {
+            download_->load(url, tileRecipe());
+        } else {
+            download_->cancel();
             setPicture(QImage());
+        }
     }
     pictureFromDownload_ = false;
 }
@@ -413,14 +460,18 @@ QString ZibPanel::toolTipText() const
 
 void ZibPanel::setToolTipText(const QString& text)
 {
-    useOwnTipText_ = !(host_ && host_->setToolTipFor(*this, text));
-    ownToolTip_ = text;
+    const QString limited = limitedText(text);
+    useOwnTipText_ = !(host_ && host_->setToolTipFor(*this, limited));
+    ownToolTip_ = limited;
     tellHost("ToolTipText");
 }
 
 void ZibPanel::setMouseIcon(const QPixmap& icon)
 {
-    mouseIcon_ = icon;
+    // Windowing systems refuse, or fail on, pointers much larger than a cursor.
+    const int side = limits_.maxCursorSide;
+    const bool large = icon.width() > side || icon.height() > side;
+    mouseIcon_ = large ? icon.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation) : icon;
     setMousePointer(mousePointer_);
     tellHost("MouseIcon");
 }
@@ -515,16 +566,13 @@ void ZibPanel::readProperties(const ZibPropertyBag& bag)
             setURLPicture(v);
     });
     if (!urlGiven)
-        in.picture("Picture", [this](const QImage& v) {
-            if (!v.isNull())
-                setPicture(v);
-        });
+        in.stored("Picture", QVariant(), [this](const QVariant& v) { loadLayoutPicture(v); });
     in.colour("BackColor", 0x8000000F, [this](std::uint32_t v) { setBackColor(v); });
     in.colour("ForeColor", 0, [this](std::uint32_t v) { setForeColor(v); });
     in.flag("Enabled", true, [this](bool v) { setPanelEnabled(v); });
     in.font("Font", host_ ? host_->ambientFont() : QApplication::font(), [this](const QFont& v) { setPanelFont(v); });
     in.number("BorderStyle", 0, [this](short v) { borderStyle_ = static_cast<frameBorderStyleConstants>(v); });
-    in.text("Caption", QString(), [this](const QString& v) { caption_ = v; });
+    in.text("Caption", QString(), [this](const QString& v) { caption_ = limitedText(v); });
     in.number("CaptionAlign", 0, [this](short v) { captionAlign_ = static_cast<CaptionAlignConstants>(v); });
     in.flag("GradientBackColor", false, [this](bool v) { gradientBackColor_ = v; });
     in.colour("GradientColorStart", 0x808080, [this](std::uint32_t v) { gradientStart_ = v; });
@@ -532,7 +580,7 @@ void ZibPanel::readProperties(const ZibPropertyBag& bag)
     in.number("GradientSens", 0, [this](short v) { gradientSens_ = static_cast<GradateSensConstant>(v); });
     in.text("ToolTipText", QString(), [this](const QString& v) { setToolTipText(v); });
     in.number("OLEDropMode", 0, [this](short v) { setOLEDropMode(v); });
-    in.pixmap("MouseIcon", [this](const QPixmap& v) { setMouseIcon(v); });
+    in.stored("MouseIcon", QVariant(), [this](const QVariant& v) { loadLayoutMouseIcon(v); });
     in.number("MousePointer", 0, [this](short v) { setMousePointer(v); });
     in.number("CaptionSens", 0, [this](short v) { captionSens_ = static_cast<CaptionSensConstants>(v); });
     accessKey_ = AccessKeyFromCaption(caption_);
@@ -545,7 +593,7 @@ void ZibPanel::writeProperties(ZibPropertyBag& bag) const
     PanelWriter out(bag);
     out.colour("BackColor", backColor_, 0x8000000F);
     out.colour("ForeColor", foreColor_, 0);
-    out.flag("Enabled", isEnabled(), true);
+    out.flag("Enabled", enabled_, true);
     out.font("Font", font(), host_ ? host_->ambientFont() : QApplication::font());
     out.number("BorderStyle", borderStyle_, 0);
     out.text("Caption", caption_);
@@ -565,40 +613,32 @@ void ZibPanel::writeProperties(ZibPropertyBag& bag) const
     out.number("OLEDropMode", oleDropMode_, 0);
 }
 
-// --- the picture address ----------------------------------------------------------------
+// --- pictures from a layout -----------------------------------------------------------
 
-void ZibPanel::startDownload(const QString& url)
+// Decoded away from the user-interface thread; the picture arrives through the setter.
+void ZibPanel::loadLayoutPicture(const QVariant& stored)
 {
-    cancelDownload(); // only the newest address counts
-    if (!network_)
-        network_ = new QNetworkAccessManager(this);
-    download_ = StartPictureDownload(*network_, url);
-    if (download_)
-        connect(download_, &QNetworkReply::finished, this, [this, reply = download_.data()] { downloadFinished(reply); });
-}
-
-void ZibPanel::downloadFinished(QNetworkReply* reply)
-{
-    reply->deleteLater();
-    if (download_ == reply)
-        download_ = nullptr;
-    const std::optional<QImage> image = FinishPictureDownload(*reply);
-    if (!image)
-        return; // a failed read leaves the picture as it was
-    pictureFromDownload_ = true;
-    setPicture(*image);
-    pictureFromDownload_ = false;
-}
-
-void ZibPanel::cancelDownload()
-{
-    if (!download_)
+    const std::optional<StoredPicture> picture = ReadStoredPicture(stored);
+    if (!picture)
         return;
-    QNetworkReply* reply = download_;
-    download_ = nullptr;
-    reply->disconnect(this);
-    reply->abort();
-    reply->deleteLater();
+    if (!picture->image.isNull())
+        setPicture(picture->image);
+    else if (!picture->png.isEmpty())
+        layoutPicture_->decode(picture->png, tileRecipe());
+}
+
+// A cursor-sized picture decodes at once; a larger one is refused without being decoded.
+void ZibPanel::loadLayoutMouseIcon(const QVariant& stored)
+{
+    const std::optional<StoredPicture> icon = ReadStoredPicture(stored);
+    if (!icon)
+        return;
+    if (!icon->image.isNull() || icon->png.isEmpty())
+        return setMouseIcon(QPixmap::fromImage(icon->image));
+    const DecodedPicture decoded = DecodePictureData(icon->png, limits_.maxCursorSide);
+    if (!decoded.error.isEmpty())
+        return refusePicture(decoded.error);
+    setMouseIcon(QPixmap::fromImage(decoded.image));
 }
 
 // --- events -----------------------------------------------------------------------------
@@ -639,18 +679,17 @@ bool ZibPanel::eventFilter(QObject* watched, QEvent* event)
 
 void ZibPanel::handleKey(QKeyEvent* event)
 {
-    short code = keyCode(event->key());
+    short code = VirtualKeyCode(event->key(), event->modifiers());
     short shift = shiftCode(event->modifiers());
     if (event->type() == QEvent::KeyRelease) {
-        emit KeyUp(&code, &shift);
+        Q_EMIT KeyUp(&code, &shift);
         return;
     }
-    emit KeyDown(&code, &shift);
-    const QString text = event->text();
-    if (!text.isEmpty() && text[0].unicode() < 256) {
-        short ascii = static_cast<short>(text[0].unicode());
-        emit KeyPress(&ascii);
-    }
+    Q_EMIT KeyDown(&code, &shift);
+    if (event->key() == Qt::Key_Delete)
+        return; // it types no character, whatever text the platform attaches
+    for (short ascii : AnsiKeyCodes(event->text()))
+        Q_EMIT KeyPress(&ascii);
 }
 
 // The key events only tell: the key goes on to the host window as if the panel were not there.
@@ -686,7 +725,7 @@ void ZibPanel::raiseMouse(QMouseEvent* event, void (ZibPanel::*signal)(short*, s
     short shift = shiftCode(event->modifiers());
     float x = static_cast<float>(event->position().x());
     float y = static_cast<float>(event->position().y());
-    emit(this->*signal)(&button, &shift, &x, &y);
+    Q_EMIT(this->*signal)(&button, &shift, &x, &y);
 }
 
 void ZibPanel::mousePressEvent(QMouseEvent* event)
@@ -704,12 +743,12 @@ void ZibPanel::mouseReleaseEvent(QMouseEvent* event)
     const short button = buttonCode(event->button());
     raiseMouse(event, &ZibPanel::MouseUp, button);
     if (button == LeftButton)
-        emit Click();
+        Q_EMIT Click();
 }
 
 void ZibPanel::mouseDoubleClickEvent(QMouseEvent*)
 {
-    emit DblClick();
+    Q_EMIT DblClick();
 }
 
 // --- drag and drop ----------------------------------------------------------------------
@@ -718,16 +757,16 @@ void ZibPanel::OLEDrag()
 {
     QMimeData* data = new PanelMimeData(this);
     int allowed = DropEffectCopy | DropEffectMove;
-    emit OLEStartDrag(&data, &allowed);
+    Q_EMIT OLEStartDrag(&data, &allowed);
     auto* drag = new QDrag(this);
     drag->setMimeData(data);
     connect(drag, &QDrag::actionChanged, this, [this](Qt::DropAction action) {
         int effect = effectOf(action);
         bool defaultCursors = true;
-        emit OLEGiveFeedback(&effect, &defaultCursors);
+        Q_EMIT OLEGiveFeedback(&effect, &defaultCursors);
     });
     int effect = effectOf(drag->exec(actionsOf(allowed)));
-    emit OLECompleteDrag(&effect);
+    Q_EMIT OLECompleteDrag(&effect);
 }
 
 namespace {
@@ -762,7 +801,7 @@ void ZibPanel::dragMoveEvent(QDragMoveEvent* event)
 {
     DropArgs a = dropArgs(event);
     short state = event->type() == QEvent::DragEnter ? DragEnter : DragOver;
-    emit OLEDragOver(&a.data, &a.effect, &a.button, &a.shift, &a.x, &a.y, &state);
+    Q_EMIT OLEDragOver(&a.data, &a.effect, &a.button, &a.shift, &a.x, &a.y, &state);
     if (a.effect == DropEffectNone) {
         event->ignore();
         return;
@@ -773,20 +812,21 @@ void ZibPanel::dragMoveEvent(QDragMoveEvent* event)
 
 void ZibPanel::dragLeaveEvent(QDragLeaveEvent*)
 {
-    const QMimeData* data = nullptr;
+    const QMimeData empty; // a leaving drag has no data, but handlers may still read it
+    const QMimeData* data = &empty;
     int effect = DropEffectNone;
     short button = 0;
     short shift = 0;
     float x = 0;
     float y = 0;
     short state = DragLeave;
-    emit OLEDragOver(&data, &effect, &button, &shift, &x, &y, &state);
+    Q_EMIT OLEDragOver(&data, &effect, &button, &shift, &x, &y, &state);
 }
 
 void ZibPanel::dropEvent(QDropEvent* event)
 {
     DropArgs a = dropArgs(event);
-    emit OLEDragDrop(&a.data, &a.effect, &a.button, &a.shift, &a.x, &a.y);
+    Q_EMIT OLEDragDrop(&a.data, &a.effect, &a.button, &a.shift, &a.x, &a.y);
     event->setDropAction(actionOf(a.effect));
     event->accept();
 }

@@ -1,24 +1,26 @@
 #pragma once
 
+#include "PanelLimits.h"
 #include "ZibPanel6Export.h"
 #include "ZibPanelEnums.h"
 
 #include <QFont>
 #include <QImage>
 #include <QPixmap>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class QMimeData;
-class QNetworkAccessManager;
-class QNetworkReply;
 
 namespace zibpanel {
 
+class MaskedTileCache;
+class PictureLoader;
+struct TileRecipe;
 class ZibPanelHost;
 class ZibPropertyBag;
 
@@ -33,7 +35,7 @@ class ZIBPANEL6_EXPORT ZibPanel : public QWidget {
     Q_PROPERTY(zibpanel::CaptionAlignConstants CaptionAlign READ captionAlign WRITE setCaptionAlign)
     Q_PROPERTY(quint32 BackColor READ backColor WRITE setBackColor)
     Q_PROPERTY(quint32 ForeColor READ foreColor WRITE setForeColor)
-    Q_PROPERTY(bool Enabled READ isEnabled WRITE setPanelEnabled)
+    Q_PROPERTY(bool Enabled READ panelEnabled WRITE setPanelEnabled)
     Q_PROPERTY(QFont Font READ panelFont WRITE setPanelFont)
     Q_PROPERTY(zibpanel::frameBorderStyleConstants BorderStyle READ borderStyle WRITE setBorderStyle)
     Q_PROPERTY(QImage Picture READ picture WRITE setPicture)
@@ -115,6 +117,8 @@ public:
     void setBackColor(std::uint32_t colour);
     std::uint32_t foreColor() const { return foreColor_; }
     void setForeColor(std::uint32_t colour);
+    // The panel's own Enabled, kept apart from the effective state a disabled parent imposes.
+    bool panelEnabled() const { return enabled_; }
     void setPanelEnabled(bool enabled);
     QFont panelFont() const { return font(); }
     void setPanelFont(const QFont& font);
@@ -150,7 +154,17 @@ public:
     // The persistent drawing surface (the device context) and the window id.
     QImage& hdc() { return surface_; }
     quintptr hdcValue() const { return reinterpret_cast<quintptr>(&surface_); }
-    quintptr hWndValue() const { return static_cast<quintptr>(winId()); }
+    // The native window showing the panel (its top-level window's; 0 before that exists).
+    // Asking does not make the panel a native window of its own.
+    quintptr hWndValue() const { return static_cast<quintptr>(effectiveWinId()); }
+
+    // Bounds on what the panel accepts from addresses, files, layouts and hosts.
+    const PanelLimits& inputLimits() const { return limits_; }
+    void setInputLimits(const PanelLimits& limits);
+    // True while a picture is being fetched or decoded away from the user-interface thread.
+    bool pictureLoading() const;
+    // Why the last picture offered was not taken (one line), or empty.
+    QString pictureError() const { return pictureError_; }
 
     // The access key of the caption's "&" markers, if any.
     std::optional<QChar> accessKey() const { return accessKey_; }
@@ -169,7 +183,7 @@ public:
     // from their parent's look pick up the new one.
     void NotifyChildWindows();
 
-signals:
+Q_SIGNALS:
     void Click();
     void DblClick();
     void MouseDown(short* Button, short* Shift, float* X, float* Y);
@@ -205,19 +219,26 @@ private:
     // Stores nothing itself: repaints, notifies the children and tells the host.
     void changed(const char* name);
     void tellHost(const char* name);
+    TileRecipe tileRecipe() const;
     void paintSurface();
-    void startDownload(const QString& url);
-    void downloadFinished(QNetworkReply* reply);
-    void cancelDownload();
+    void takeLoadedPicture(const QImage& picture, const QImage& tile, const TileRecipe& recipe);
+    void refusePicture(const QString& reason);
+    bool pictureFits(const QImage& picture);
+    void loadLayoutPicture(const QVariant& stored);
+    void loadLayoutMouseIcon(const QVariant& stored);
+    QString limitedText(const QString& text) const;
     void handleKey(QKeyEvent* event);
     void raiseMouse(QMouseEvent* event, void (ZibPanel::*signal)(short*, short*, float*, float*), short button);
 
     ZibPanelHost* host_;
+    PanelLimits limits_;
     QImage surface_;
+    std::unique_ptr<MaskedTileCache> tiles_;
     QString caption_;
     CaptionAlignConstants captionAlign_ = CaptionLeftTop;
     std::uint32_t backColor_ = 0x8000000F;
     std::uint32_t foreColor_ = 0;
+    bool enabled_ = true;
     frameBorderStyleConstants borderStyle_ = Raised;
     QImage picture_;
     bool gradientBackColor_ = false;
@@ -237,8 +258,9 @@ private:
 
     bool settingUrlFromPicture_ = false;
     bool pictureFromDownload_ = false;
-    QNetworkAccessManager* network_ = nullptr;
-    QPointer<QNetworkReply> download_;
+    PictureLoader* download_;      // the URLPicture address
+    PictureLoader* layoutPicture_; // a picture read from a saved layout
+    QString pictureError_;
     const QEvent* previewedKey_ = nullptr; // a child's key already raised, should it bubble up
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace zibpanel {
 namespace {
 
@@ -35,10 +37,16 @@ TEST(BuildGradientTable, AChannelEndingAtZeroNeverGoesBelow)
 }
 
 struct KeyCase {
+    const char* name;
     const char* caption;
     std::optional<char> key;
     const char* shown;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+    *os << c.name << " (\"" << c.caption << "\")";
+}
 
 class AccessKeyTest : public testing::TestWithParam<KeyCase> {};
 
@@ -54,18 +62,25 @@ TEST_P(AccessKeyTest, MarkersGiveTheKeyAndTheShownText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, AccessKeyTest,
-                         testing::Values(KeyCase{"A&b&c", 'c', "Abc"},              // the second marker wins
-                                         KeyCase{"&&x", std::nullopt, "&x"},        // doubled: shows one "&"
-                                         KeyCase{"&Fichier", 'f', "Fichier"},       // lower-cased
-                                         KeyCase{"Plain", std::nullopt, "Plain"},   //
-                                         KeyCase{"Fin&", std::nullopt, "Fin"},      // a marker with nothing after it
-                                         KeyCase{"&&a&B", 'b', "&aB"}));
+                         testing::Values(KeyCase{"SecondMarkerWins", "A&b&c", 'c', "Abc"},
+                                         KeyCase{"DoubledShowsOne", "&&x", std::nullopt, "&x"},
+                                         KeyCase{"LowerCased", "&Fichier", 'f', "Fichier"},
+                                         KeyCase{"NoMarker", "Plain", std::nullopt, "Plain"},
+                                         KeyCase{"MarkerAtTheEnd", "Fin&", std::nullopt, "Fin"},
+                                         KeyCase{"DoubledThenSingle", "&&a&B", 'b', "&aB"}),
+                         [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 struct PositionCase {
+    const char* name;
     int align;
     QPoint horizontal;
     QPoint vertical;
 };
+
+void PrintTo(const PositionCase& c, std::ostream* os)
+{
+    *os << c.name << " (alignment " << c.align << ")";
+}
 
 class CaptionPositionTest : public testing::TestWithParam<PositionCase> {};
 
@@ -78,13 +93,14 @@ TEST_P(CaptionPositionTest, PlacesTheCaptionByItsAlignment)
 }
 
 INSTANTIATE_TEST_SUITE_P(Alignments, CaptionPositionTest,
-                         testing::Values(PositionCase{0, {3, 2}, {0, 35}},     //
-                                         PositionCase{2, {57, 2}, {88, 35}},   //
-                                         PositionCase{4, {30, 19}, {44, 40}},  //
-                                         PositionCase{7, {30, 36}, {44, 45}},  //
-                                         PositionCase{8, {57, 36}, {88, 45}},  //
-                                         PositionCase{9, {0, 0}, {0, 0}},      // outside the enumeration
-                                         PositionCase{-1, {0, 0}, {0, 0}}));
+                         testing::Values(PositionCase{"LeftTop", 0, {3, 2}, {0, 35}},
+                                         PositionCase{"RightTop", 2, {57, 2}, {88, 35}},
+                                         PositionCase{"CenterMiddle", 4, {30, 19}, {44, 40}},
+                                         PositionCase{"CenterBottom", 7, {30, 36}, {44, 45}},
+                                         PositionCase{"RightBottom", 8, {57, 36}, {88, 45}},
+                                         PositionCase{"PastTheEnumeration", 9, {0, 0}, {0, 0}},
+                                         PositionCase{"Negative", -1, {0, 0}, {0, 0}}),
+                         [](const testing::TestParamInfo<PositionCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace zibpanel

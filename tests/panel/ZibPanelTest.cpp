@@ -1,4 +1,5 @@
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/panel/TestPictures.h"
 #include "panel/ZibPanel.h"
 #include "panel/ZibPanelFactory.h"
 #include "panel/ZibPanelHost.h"
@@ -19,6 +20,8 @@
 
 namespace zibpanel {
 namespace {
+
+using namespace testpictures;
 
 // Remembers the keys read and written, in order.
 class RecordingBag final : public ZibPropertyBag {
@@ -59,27 +62,6 @@ public:
     QString hostTip;
     QStringList changes;
 };
-
-QImage solidImage(int w, int h, QColor colour)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
-
-QByteArray png(const QImage& image)
-{
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return data;
-}
-
-bool sameImage(const QImage& a, const QImage& b)
-{
-    return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
-}
 
 struct PanelTest : testing::Test {
     RecordingHost host;
@@ -190,7 +172,8 @@ TEST_F(PanelTest, ALayoutRoundTripsThroughJson)
     EXPECT_TRUE(copy.gradientBackColor());
     EXPECT_EQ(copy.gradientSens(), Vertical);
     EXPECT_EQ(copy.backColor(), 0x80000005u);
-    EXPECT_TRUE(sameImage(copy.picture(), solidImage(4, 3, Qt::red)));
+    // The picture decodes away from the user-interface thread and arrives through its setter.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sameImage(copy.picture(), solidImage(4, 3, Qt::red)); }, 5000));
     EXPECT_EQ(copy.toolTipText(), QStringLiteral("Aide"));
     EXPECT_FALSE(VariantMapPropertyBag::fromJson("[1, 2]"));
 }
@@ -216,6 +199,36 @@ TEST_F(PanelTest, AccessKeysFromTheCaption)
     EXPECT_FALSE(panel->accessKey());
     panel->setCaption(QStringLiteral("&Fichier"));
     EXPECT_EQ(panel->accessKey(), QChar(u'f'));
+}
+
+TEST_F(PanelTest, EnabledIsThePanelsOwnUnderADisabledParent)
+{
+    QWidget parent;
+    panel->setParent(&parent);
+    parent.setEnabled(false);
+    EXPECT_FALSE(panel->isEnabled()) << "the effective state follows the parent";
+    EXPECT_TRUE(panel->propertyById(ZibPanel::IdEnabled).toBool());
+    VariantMapPropertyBag saved;
+    panel->writeProperties(saved);
+    EXPECT_FALSE(saved.values().contains(QStringLiteral("Enabled"))) << saved.toJson().toStdString();
+
+    ZibPanel reloaded;
+    reloaded.readProperties(saved);
+    EXPECT_TRUE(reloaded.panelEnabled());
+    EXPECT_TRUE(reloaded.isEnabled());
+    panel->setParent(nullptr);
+}
+
+TEST_F(PanelTest, ReadingTheWindowHandleKeepsThePanelAlien)
+{
+    QWidget window;
+    auto* onWindow = new ZibPanel(&window);
+    EXPECT_EQ(onWindow->propertyById(ZibPanel::IdHWnd).value<quintptr>(), 0u) << "no window yet, none is made";
+    window.show();
+    const auto handle = onWindow->propertyById(ZibPanel::IdHWnd).value<quintptr>();
+    EXPECT_EQ(handle, static_cast<quintptr>(window.winId()));
+    EXPECT_FALSE(onWindow->testAttribute(Qt::WA_NativeWindow));
+    EXPECT_EQ(onWindow->internalWinId(), 0u);
 }
 
 // --- pictures -------------------------------------------------------------------------
@@ -255,11 +268,11 @@ TEST_F(PictureTest, SettingTheSameAddressDoesNothing)
     panel->setURLPicture(server.url("/green.png"));
     ASSERT_TRUE(waitForPicture(green));
     host.changes.clear();
-    const int requests = server.requests;
+    const int requests = server.requests();
     panel->setURLPicture(server.url("/green.png"));
     QTest::qWait(100);
     EXPECT_TRUE(host.changes.isEmpty());
-    EXPECT_EQ(server.requests, requests);
+    EXPECT_EQ(server.requests(), requests);
 }
 
 TEST_F(PictureTest, ADownloadFinishingAfterThePictureWasSetStillSetsIt)
@@ -304,7 +317,7 @@ TEST_F(PictureTest, UntrustedAddressesAndDataLeaveThePictureAlone)
         QTest::qWait(url.contains(QLatin1String("huge-body")) ? 600 : 200);
         EXPECT_TRUE(sameImage(panel->picture(), before)) << url.toStdString();
     }
-    EXPECT_LE(server.requests, 20) << "redirects stop after five";
+    EXPECT_LE(server.requests(), 20) << "redirects stop after five";
 }
 
 TEST_F(PictureTest, ADestroyedPanelCancelsItsDownload)
@@ -420,6 +433,24 @@ TEST_F(PanelTest, DropTargetInManualMode)
     EXPECT_EQ(log, (QStringList{"Over 0 texte", "Drop texte 8"}));
 }
 
+TEST_F(PanelTest, ALeavingDragStillHandsOverADataObject)
+{
+    panel->setOLEDropMode(1);
+    QStringList log;
+    QObject::connect(panel.get(), &ZibPanel::OLEDragOver,
+                     [&](const QMimeData** data, int*, short*, short*, float*, float*, short* state) {
+                         // A handler that reads the data unconditionally, as hosts do.
+                         log << QStringLiteral("Over %1 %2").arg(*state).arg((*data)->formats().size());
+                     });
+    QMimeData data;
+    data.setText(QStringLiteral("texte"));
+    QDragEnterEvent enter(QPoint(3, 4), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(panel.get(), &enter); // a leave only follows an enter
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(panel.get(), &leave);
+    EXPECT_EQ(log, (QStringList{"Over 0 1", "Over 1 0"}));
+}
+
 TEST_F(PanelTest, TooltipTextRules)
 {
     ZibPanel alone;
@@ -479,6 +510,45 @@ TEST_F(PanelTest, TheMaskColourShowsTheGradientBeneath)
     EXPECT_EQ(surface.pixelColor(5, 5), QColor(Qt::blue));
     panel->setUseMaskColor(false);
     EXPECT_EQ(surface.pixelColor(0, 0), QColor(0xC0, 0xC0, 0xC0));
+    // The tile kept between paints follows a new mask colour and a new picture.
+    panel->setUseMaskColor(true);
+    panel->setMaskColor(0xFF0000); // blue
+    EXPECT_EQ(surface.pixelColor(5, 5), QColor(0, 255, 0));
+    EXPECT_EQ(surface.pixelColor(0, 0), QColor(0xC0, 0xC0, 0xC0));
+    panel->setPicture(solidImage(30, 20, Qt::red));
+    EXPECT_EQ(surface.pixelColor(5, 5), QColor(Qt::red));
+}
+
+// The edges take the style's colours; a disabled palette with other colours changes nothing.
+TEST_F(PanelTest, TheBorderLooksTheSameWhenDisabled)
+{
+    QPalette palette = panel->palette();
+    for (auto role : {QPalette::Light, QPalette::Midlight, QPalette::Dark, QPalette::Shadow})
+        palette.setColor(QPalette::Disabled, role, QColor(255, 0, 255));
+    panel->setPalette(palette);
+    panel->resize(60, 30);
+    panel->setBackColor(0xFFFFFF);
+    for (int style = Raised; style <= Flat; ++style) {
+        panel->setBorderStyle(static_cast<frameBorderStyleConstants>(style));
+        panel->setPanelEnabled(true);
+        const QImage enabled = panel->hdc().copy();
+        panel->setPanelEnabled(false);
+        EXPECT_EQ(panel->hdc(), enabled) << "border style " << style;
+    }
+}
+
+TEST_F(PanelTest, AHostsPictureLargerThanTheLimitIsRefused)
+{
+    const QImage before = solidImage(2, 2, Qt::red);
+    panel->setPicture(before);
+    PanelLimits limits;
+    limits.maxPictureSide = 64;
+    panel->setInputLimits(limits);
+    panel->setPicture(solidImage(65, 8, Qt::blue));
+    EXPECT_TRUE(sameImage(panel->picture(), before));
+    EXPECT_FALSE(panel->pictureError().isEmpty());
+    panel->setPicture(solidImage(64, 64, Qt::blue));
+    EXPECT_TRUE(sameImage(panel->picture(), solidImage(64, 64, Qt::blue)));
 }
 
 TEST_F(PanelTest, AVerticalCaptionRunsUpwardsAndIsNeverGreyed)
@@ -521,14 +591,15 @@ TEST_F(PanelTest, ADisabledHorizontalCaptionIsEmbossed)
     panel->setCaption(QStringLiteral("MMM"));
     panel->setPanelEnabled(false);
     const QImage& s = panel->hdc();
-    const QColor light = panel->palette().color(QPalette::Light);
-    const QColor dark = panel->palette().color(QPalette::Dark);
+    // The style's colours, as when enabled: the disabled group's would change with the state.
+    const QRgb light = panel->palette().color(QPalette::Active, QPalette::Light).rgb();
+    const QRgb dark = panel->palette().color(QPalette::Active, QPalette::Dark).rgb();
     int lights = 0, darks = 0, blacks = 0;
     for (int y = 0; y < s.height(); ++y)
         for (int x = 0; x < s.width(); ++x) {
-            lights += s.pixelColor(x, y) == light;
-            darks += s.pixelColor(x, y) == dark;
-            blacks += s.pixelColor(x, y) == QColor(Qt::black);
+            lights += s.pixel(x, y) == light;
+            darks += s.pixel(x, y) == dark;
+            blacks += s.pixel(x, y) == qRgb(0, 0, 0);
         }
     EXPECT_GT(lights, 10);
     EXPECT_GT(darks, 10);
