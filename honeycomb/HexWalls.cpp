@@ -33,9 +33,9 @@ public:
     {
     }
 
-    void post(int x, int which, bool sideMode, int colour = 0)
+    void post(int x, int which, PostFaces faces, int colour = 0)
     {
-        DrawHexPost(canvas_, view_, HexPostAt(shapes_, which, x, y_), sideMode, colour);
+        DrawHexPost(canvas_, view_, HexPostAt(shapes_, which, x, y_), faces, colour);
     }
 
     void wall(int x, int which, int colour)
@@ -64,11 +64,11 @@ Footprint HexWallAt(const HexShapes& shapes, int wall, int x, int y)
     return shifted(shapes.Walls[static_cast<std::size_t>(wall)], HexGroupWidth * (x / 8), std::numbers::sqrt3 * (y / 4));
 }
 
-void DrawHexPost(Canvas& canvas, const View& view, const TriangleFootprint& post, bool sideMode, int frontColour)
+void DrawHexPost(Canvas& canvas, const View& view, const TriangleFootprint& post, PostFaces faces, int frontColour)
 {
     const double h = view.HedgeHeight;
     const auto& [p0, p1, p2] = post;
-    if (sideMode) {
+    if (faces == PostFaces::Side) {
         const double middle = view.ModelWidth / 2;
         if (middle > p1.x && p1.x > p0.x)
             DrawQuad(canvas, view, at(p2, h), at(p1, h), at(p1, 0), at(p2, 0), hexshade::PostRightSide);
@@ -88,17 +88,17 @@ void DrawHexRow(Canvas& canvas, const View& view, const HexShapes& shapes, const
     case 0: // posts 1 and 2 with the top edge of the even-column cells between them
         for (int x = 0; x <= dims.MaxX; ++x) {
             if (x % 8 == 2)
-                pieces.post(x, 1, true);
+                pieces.post(x, 1, PostFaces::Side);
             else if (x % 8 == 4)
-                pieces.post(x, 2, true);
+                pieces.post(x, 2, PostFaces::Side);
         }
         for (int x = 0; x <= dims.MaxX; ++x) {
             if (x % 8 == 2)
-                pieces.post(x, 1, false, hexshade::PostFacingDownLeft);
+                pieces.post(x, 1, PostFaces::FrontTop, hexshade::PostFacingDownLeft);
             else if (x % 8 == 3)
                 pieces.wall(x, 2, shade::Front);
             else if (x % 8 == 4)
-                pieces.post(x, 2, false, hexshade::PostFacingDownRight);
+                pieces.post(x, 2, PostFaces::FrontTop, hexshade::PostFacingDownRight);
         }
         break;
     case 1: // the upper slanted edges
@@ -112,15 +112,15 @@ void DrawHexRow(Canvas& canvas, const View& view, const HexShapes& shapes, const
     case 2: // posts 0 and 3 with the top edge of the odd-column cells
         for (int x = 0; x <= dims.MaxX; ++x) {
             if (x % 8 == 0)
-                pieces.post(x, 0, true);
+                pieces.post(x, 0, PostFaces::Side);
             else if (x % 8 == 6)
-                pieces.post(x, 3, true);
+                pieces.post(x, 3, PostFaces::Side);
         }
         for (int x = 0; x <= dims.MaxX; ++x) {
             if (x % 8 == 0)
-                pieces.post(x, 0, false, hexshade::PostFacingDownRight);
+                pieces.post(x, 0, PostFaces::FrontTop, hexshade::PostFacingDownRight);
             else if (x % 8 == 6)
-                pieces.post(x, 3, false, hexshade::PostFacingDownLeft);
+                pieces.post(x, 3, PostFaces::FrontTop, hexshade::PostFacingDownLeft);
             else if (x % 8 == 7)
                 pieces.wall(x, 4, shade::Front);
         }

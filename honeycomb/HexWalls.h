@@ -8,10 +8,14 @@
 
 namespace orbivane {
 
-// Draws a triangular post. In side mode, its vertical side that faces the middle of the maze
-// (colour 3 for a post left of the middle, 9 right of it; none on the middle line); otherwise
-// its side P0-P2 toward the viewer in frontColour, then its top in colour 12.
-void DrawHexPost(Canvas& canvas, const View& view, const TriangleFootprint& post, bool sideMode, int frontColour);
+// Which faces of a post a call draws: the row's sides come before its fronts and tops.
+enum class PostFaces {
+    Side,     // the vertical side facing the middle of the maze (colour 3 left of it, 9 right; none on it)
+    FrontTop, // the side P0-P2 toward the viewer in the front colour, then the top in colour 12
+};
+
+// Draws the faces of a triangular post.
+void DrawHexPost(Canvas& canvas, const View& view, const TriangleFootprint& post, PostFaces faces, int frontColour = 0);
 
 // The footprint of a post or wall of the grid position (x, y): its base footprint moved to
 // the column group x / 8 and the row band y / 4.

@@ -1,27 +1,42 @@
 #include "maze/GridDims.h"
 
+#include "maze/StyleRules.h"
+
 #include <limits>
 
 namespace orbivane {
 
+int GridDims::minCols(MazeStyle style)
+{
+    return WithStyleRules(style, [](auto rules) { return decltype(rules)::MinCols; });
+}
+
+int GridDims::minRows(MazeStyle style)
+{
+    return WithStyleRules(style, [](auto rules) { return decltype(rules)::MinRows; });
+}
+
 std::optional<GridDims> GridDims::fromCells(MazeStyle style, long long cols, long long rows)
 {
-    if (cols < minCols(style) || rows < minRows(style))
-        return std::nullopt;
-    if (style == MazeStyle::Honeycomb && cols % 2 == 0)
-        return std::nullopt;
+    return WithStyleRules(style, [&](auto rules) -> std::optional<GridDims> {
+        using Rules = decltype(rules);
+        if (cols < Rules::MinCols || rows < Rules::MinRows || !Rules::acceptsCols(cols))
+            return std::nullopt;
+        // Computed wide first so an oversized request is refused instead of wrapping.
+        constexpr long long limit = std::numeric_limits<std::int16_t>::max();
+        if (cols > limit || rows > limit)
+            return std::nullopt;
+        const long long maxX = Rules::maxX(cols);
+        const long long maxY = Rules::maxY(rows);
+        const long long cellCount = Rules::cellCount(cols, rows);
+        if (maxX > limit || maxY > limit || cellCount > limit)
+            return std::nullopt;
+        return make(cols, rows, maxX, maxY, cellCount);
+    });
+}
 
-    // Computed wide first so an oversized request is refused instead of wrapping.
-    constexpr long long limit = std::numeric_limits<std::int16_t>::max();
-    if (cols > limit || rows > limit)
-        return std::nullopt;
-    const bool classic = style == MazeStyle::Classic;
-    const long long maxX = classic ? 2 * cols : 8 * (cols / 2) + 6;
-    const long long maxY = classic ? 2 * rows : 4 * rows;
-    const long long cellCount = classic ? cols * rows : cols * rows - cols / 2;
-    if (maxX > limit || maxY > limit || cellCount > limit)
-        return std::nullopt;
-
+GridDims GridDims::make(long long cols, long long rows, long long maxX, long long maxY, long long cellCount)
+{
     GridDims dims;
     dims.Cols = static_cast<std::int16_t>(cols);
     dims.Rows = static_cast<std::int16_t>(rows);

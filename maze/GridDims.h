@@ -17,14 +17,17 @@ struct GridDims {
     std::int16_t CellCount = 0;
 
     // The smallest grid of each style: classic 2 x 2, honeycomb 3 columns and 2 rows.
-    static int minCols(MazeStyle style) { return style == MazeStyle::Classic ? 2 : 3; }
-    static int minRows(MazeStyle) { return 2; }
+    static int minCols(MazeStyle style);
+    static int minRows(MazeStyle style);
 
     // Derives MaxX, MaxY and CellCount; empty when the grid is below the style's minimum,
     // has an even honeycomb column count, or does not fit 16-bit values.
     static std::optional<GridDims> fromCells(MazeStyle style, long long cols, long long rows);
 
     friend bool operator==(const GridDims&, const GridDims&) = default;
+
+private:
+    static GridDims make(long long cols, long long rows, long long maxX, long long maxY, long long cellCount);
 };
 
 } // namespace orbivane

@@ -1,5 +1,7 @@
 #include "maze/GridSizing.h"
 
+#include "maze/StyleRules.h"
+
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -23,7 +25,9 @@ long long floorToCount(double value)
     return static_cast<long long>(std::floor(value));
 }
 
-CellCounts sizeClassic(double w, double h, double p, double t)
+} // namespace
+
+CellCounts SquareRules::sizeGrid(double w, double h, double p, double t)
 {
     CellCounts counts;
     counts.Cols = std::max(2LL, floorToCount(w / p - t));
@@ -31,7 +35,7 @@ CellCounts sizeClassic(double w, double h, double p, double t)
     return counts;
 }
 
-CellCounts sizeHoneycomb(double w, double h, double p, double t)
+CellCounts HexRules::sizeGrid(double w, double h, double p, double t)
 {
     const double s = std::numbers::sqrt3;
     CellCounts counts;
@@ -44,14 +48,12 @@ CellCounts sizeHoneycomb(double w, double h, double p, double t)
     return counts;
 }
 
-} // namespace
-
 CellCounts SizeGrid(MazeStyle style, AreaTwips area, double cellSizeInches, double hedgeThickness)
 {
     const double p = cellSizeInches * TwipsPerInch;
-    if (style == MazeStyle::Classic)
-        return sizeClassic(area.Width, area.Height, p, hedgeThickness);
-    return sizeHoneycomb(area.Width, area.Height, p, hedgeThickness);
+    return WithStyleRules(style, [&](auto rules) {
+        return decltype(rules)::sizeGrid(area.Width, area.Height, p, hedgeThickness);
+    });
 }
 
 } // namespace orbivane

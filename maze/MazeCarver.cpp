@@ -269,15 +269,12 @@ SolveResult SolveHex(const GridDims& dims, ByteGrid& Page, std::span<StackRecord
 
 void Carve(MazeStyle style, const GridDims& dims, const Digits& digits, ByteGrid& Page, std::span<StackRecord> Stack)
 {
-    if (style == MazeStyle::Classic)
-        CarveSquare(dims, digits, Page, Stack);
-    else
-        CarveHex(dims, digits, Page, Stack);
+    WithStyleRules(style, [&](auto rules) { carve<decltype(rules)>(dims, digits, Page, Stack); });
 }
 
 SolveResult Solve(MazeStyle style, const GridDims& dims, ByteGrid& Page, std::span<StackRecord> Stack)
 {
-    return style == MazeStyle::Classic ? SolveSquare(dims, Page, Stack) : SolveHex(dims, Page, Stack);
+    return WithStyleRules(style, [&](auto rules) { return solve<decltype(rules)>(dims, Page, Stack); });
 }
 
 } // namespace orbivane

@@ -58,9 +58,9 @@ MazeChoice ChooseHexMaze(std::string_view seed, const GridDims& dims, ByteGrid& 
 MazeChoice ChooseMaze(MazeStyle style, std::string_view seed, const GridDims& dims, ByteGrid& Page,
                       std::vector<StackRecord>& Stack, double budgetSeconds, SecondsClock& clock)
 {
-    if (style == MazeStyle::Classic)
-        return ChooseSquareMaze(seed, dims, Page, Stack, budgetSeconds, clock);
-    return ChooseHexMaze(seed, dims, Page, Stack, budgetSeconds, clock);
+    return WithStyleRules(style, [&](auto rules) {
+        return choose<decltype(rules)>(seed, dims, Page, Stack, budgetSeconds, clock);
+    });
 }
 
 } // namespace orbivane

@@ -4,6 +4,7 @@
 #include "maze/DigitGenerator.h"
 #include "maze/DirectionTables.h"
 #include "maze/GridDims.h"
+#include "maze/GridSizing.h"
 #include "maze/MazeStyle.h"
 
 #include <cstring>
@@ -15,15 +16,26 @@ struct Position {
     int y = 0;
 };
 
-// What sets the two styles apart for the carver, the solver and the chooser. Everything
-// else in maze generation is written once.
+// What sets the two styles apart for the grid, its sizing, the carver, the solver and the
+// chooser. Everything else in maze generation is written once, and reaches the rules of a
+// style through WithStyleRules.
 struct SquareRules {
     static constexpr MazeStyle Style = MazeStyle::Classic;
+    static constexpr int MinCols = 2;
+    static constexpr int MinRows = 2;
     static constexpr int K = 4;           // directions per cell
     static constexpr int R = 24;          // permutation rows
     static constexpr int M = 29;          // modulus of the additive series
     static constexpr int ScoreFactor = 2; // the chooser's sentinel score is F * CellCount + 1
     static constexpr const SquareDirectionTable& Table = SquareDirections;
+
+    // The grid of cols x rows cells: positions 0..MaxX by 0..MaxY and the number of cells.
+    static bool acceptsCols(long long) { return true; }
+    static long long maxX(long long cols) { return 2 * cols; }
+    static long long maxY(long long rows) { return 2 * rows; }
+    static long long cellCount(long long cols, long long rows) { return cols * rows; }
+    // How many cells of pitch p twips fit w x h twips with hedges of thickness t.
+    static CellCounts sizeGrid(double w, double h, double p, double t);
 
     static Position solverStart(const GridDims&) { return {1, 1}; }
     static Position routeEnd(const GridDims& d) { return {d.MaxX - 1, d.MaxY - 1}; }
@@ -52,11 +64,20 @@ private:
 
 struct HexRules {
     static constexpr MazeStyle Style = MazeStyle::Honeycomb;
+    static constexpr int MinCols = 3;
+    static constexpr int MinRows = 2;
     static constexpr int K = 6;
     static constexpr int R = 720;
     static constexpr int M = 727;
     static constexpr int ScoreFactor = 4;
     static constexpr const HexDirectionTable& Table = HexDirections;
+
+    // Columns alternate between full and short ones and the grid ends on a full one.
+    static bool acceptsCols(long long cols) { return cols % 2 == 1; }
+    static long long maxX(long long cols) { return 8 * (cols / 2) + 6; }
+    static long long maxY(long long rows) { return 4 * rows; }
+    static long long cellCount(long long cols, long long rows) { return cols * rows - cols / 2; }
+    static CellCounts sizeGrid(double w, double h, double p, double t);
 
     static Position solverStart(const GridDims&) { return {3, 2}; }
     static Position routeEnd(const GridDims& d) { return {d.MaxX - 3, d.MaxY - 2}; }
@@ -76,5 +97,14 @@ struct HexRules {
         return {x, y};
     }
 };
+
+// Runs f with the rules of the style: the one place where maze generation looks at the style.
+template <class F>
+decltype(auto) WithStyleRules(MazeStyle style, F&& f)
+{
+    if (style == MazeStyle::Honeycomb)
+        return f(HexRules{});
+    return f(SquareRules{});
+}
 
 } // namespace orbivane

@@ -68,20 +68,20 @@ TEST(DrawHexPost, SideModeShowsTheSideFacingTheMiddle)
     RecordingCanvas canvas;
     // Post 1 points left: its vertical right side P1-P2 shows when it is left of the middle.
     const TriangleFootprint left = shapes.Posts[1];
-    DrawHexPost(canvas, flatView(10), left, true, 0);
+    DrawHexPost(canvas, flatView(10), left, PostFaces::Side);
     EXPECT_EQ(canvas.colours(), (std::vector<int>{3}));
     canvas.reset();
-    DrawHexPost(canvas, flatView(0.5), left, true, 0); // now right of the middle: no side of that kind
+    DrawHexPost(canvas, flatView(0.5), left, PostFaces::Side); // now right of the middle: no side of that kind
     EXPECT_TRUE(canvas.colours().empty());
 
     // Post 0 points right: its vertical left side P0-P1 shows right of the middle.
     canvas.reset();
-    DrawHexPost(canvas, flatView(-1), shapes.Posts[0], true, 0);
+    DrawHexPost(canvas, flatView(-1), shapes.Posts[0], PostFaces::Side);
     EXPECT_EQ(canvas.colours(), (std::vector<int>{9}));
 
     // On the middle line: nothing.
     canvas.reset();
-    DrawHexPost(canvas, flatView(2 * left[1].x), left, true, 0);
+    DrawHexPost(canvas, flatView(2 * left[1].x), left, PostFaces::Side);
     EXPECT_TRUE(canvas.colours().empty());
 }
 
@@ -89,7 +89,7 @@ TEST(DrawHexPost, FrontModeDrawsTheSideTowardTheViewerThenTheTop)
 {
     const HexShapes shapes = HexShapes::forThickness(0.3, 10);
     RecordingCanvas canvas;
-    DrawHexPost(canvas, flatView(10), shapes.Posts[2], false, 5);
+    DrawHexPost(canvas, flatView(10), shapes.Posts[2], PostFaces::FrontTop, 5);
     ASSERT_EQ(canvas.colours(), (std::vector<int>{5, 12}));
     EXPECT_EQ(canvas.polygons[1].points.size(), 3u);
 }
