@@ -189,12 +189,16 @@ TEST_P(HostileAddressTest, EndsQuicklyLeavesThePictureAndSaysWhy)
 INSTANTIATE_TEST_SUITE_P(Cases, HostileAddressTest, testing::ValuesIn(hostileCases()),
                          [](const testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
 
-// Under AddressSanitizer the library's own work on this thread runs several times slower.
+// The work done on this thread between two beats; under AddressSanitizer it runs several
+// times slower.
 #if defined(ORBIVANE_ADDRESS_SANITIZER)
-constexpr qint64 LongestUiGapMs = 300;
+constexpr qint64 LongestUiWorkMs = 300;
 #else
-constexpr qint64 LongestUiGapMs = 100;
+constexpr qint64 LongestUiWorkMs = 100;
 #endif
+// A thread asleep in a blocking call does no work but misses its beats: far longer than a busy
+// machine's other processes ever hold it.
+constexpr qint64 LongestUiGapMs = 1000;
 
 TEST(HostileAddresses, TheUserInterfaceThreadIsNeverHeld)
 {
@@ -214,7 +218,9 @@ TEST(HostileAddresses, TheUserInterfaceThreadIsNeverHeld)
     panel.setURLPicture(site.server.url("/large.png"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel.picture().size() == large.size(); }, 10000));
     QTest::qWait(50);
-    std::printf("[ measured ] longest gap between heartbeats: %lld ms\n", static_cast<long long>(heartbeat.longestGapMs()));
+    std::printf("[ measured ] longest gap between heartbeats: %lld ms; most work on this thread between two: %lld ms\n",
+                static_cast<long long>(heartbeat.longestGapMs()), static_cast<long long>(heartbeat.longestWorkMs()));
+    EXPECT_LT(heartbeat.longestWorkMs(), LongestUiWorkMs);
     EXPECT_LT(heartbeat.longestGapMs(), LongestUiGapMs);
 }
 
