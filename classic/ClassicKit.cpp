@@ -12,13 +12,8 @@ namespace orbivane {
 
 namespace {
 
-struct KeyStep {
-    int key;
-    int direction;
-};
-
 // The arrows and the keypad's 4, 2, 6, 8: left, toward the viewer, right, away.
-constexpr std::array<KeyStep, 8> Keys{{
+constexpr std::array<WalkKeyStep, 8> Keys{{
     {vk::Left, 0}, {vk::Numpad0 + 4, 0}, {vk::Down, 1}, {vk::Numpad0 + 2, 1},
     {vk::Right, 2}, {vk::Numpad0 + 6, 2}, {vk::Up, 3}, {vk::Numpad0 + 8, 3},
 }};
@@ -53,10 +48,7 @@ void ClassicKit::drawSolution(Canvas& canvas, const View& view, const ByteGrid& 
 
 WalkKeyMeaning ClassicKit::walkKey(int key) const
 {
-    for (const KeyStep& k : Keys)
-        if (k.key == key)
-            return {WalkKeyMeaning::Kind::Step, k.direction};
-    return {};
+    return StepOf(Keys, key);
 }
 
 StepTable ClassicKit::steps() const

@@ -16,13 +16,8 @@ namespace {
 
 constexpr double s = std::numbers::sqrt3;
 
-struct KeyStep {
-    int key;
-    int direction;
-};
-
 // The six edges of a hexagon in the base order of the direction table.
-constexpr std::array<KeyStep, 12> Keys{{
+constexpr std::array<WalkKeyStep, 12> Keys{{
     {vk::Home, 0}, {vk::Numpad0 + 7, 0}, {vk::End, 1}, {vk::Numpad0 + 1, 1},
     {vk::Up, 2}, {vk::Numpad0 + 8, 2}, {vk::Down, 3}, {vk::Numpad0 + 2, 3},
     {vk::PageUp, 4}, {vk::Numpad0 + 9, 4}, {vk::PageDown, 5}, {vk::Numpad0 + 3, 5},
@@ -61,9 +56,8 @@ void HoneycombKit::drawSolution(Canvas& canvas, const View& view, const ByteGrid
 
 WalkKeyMeaning HoneycombKit::walkKey(int key) const
 {
-    for (const KeyStep& k : Keys)
-        if (k.key == key)
-            return {WalkKeyMeaning::Kind::Step, k.direction};
+    if (const WalkKeyMeaning step = StepOf(Keys, key); step.kind != WalkKeyMeaning::Kind::None)
+        return step;
     if (std::find(SidewaysKeys.begin(), SidewaysKeys.end(), key) != SidewaysKeys.end())
         return {WalkKeyMeaning::Kind::Beep, 0};
     return {};

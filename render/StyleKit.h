@@ -36,6 +36,21 @@ struct WalkKeyMeaning {
     int direction = 0;
 };
 
+// A walk key of a style and the direction it steps in.
+struct WalkKeyStep {
+    int key;
+    int direction;
+};
+
+// What the key means in a style whose walk keys are steps: a step, or nothing.
+inline WalkKeyMeaning StepOf(std::span<const WalkKeyStep> steps, int key)
+{
+    for (const WalkKeyStep& step : steps)
+        if (step.key == key)
+            return {WalkKeyMeaning::Kind::Step, step.direction};
+    return {};
+}
+
 // Everything that sets a maze style apart above the maze core: the model's size, the
 // style's driver, its path and solution lines and its walk. Shared code asks the kit of the
 // style and never looks at the style itself.
