@@ -2,6 +2,7 @@
 
 #include "mainwindow/CommandPictures.h"
 #include "mainwindow/KeyCodes.h"
+#include "mainwindow/SettingValues.h"
 #include "maze/SeedText.h"
 #include "panel/ZibColors.h"
 
@@ -103,14 +104,13 @@ void FenPrin::readInterfaceColours()
 void FenPrin::readTooltips()
 {
     general_.TooltipSetting = store_.text(Setting::Tooltips);
-    general_.TooltipsOn = general_.TooltipSetting == QStringLiteral("Oui");
+    general_.TooltipsOn = store_.flag(Setting::Tooltips);
     c_.CmdBulAide->setCaption(general_.TooltipsOn ? TooltipsCaption + Mark : TooltipsCaption);
 }
 
 void FenPrin::readSounds()
 {
-    soundSetting_ = store_.text(Setting::Sounds);
-    sounds_.setOn(soundSetting_ == QStringLiteral("Oui"));
+    sounds_.setOn(store_.flag(Setting::Sounds));
     showSoundPicture();
 }
 
@@ -166,8 +166,7 @@ void FenPrin::setStyleCaptions()
 
 void FenPrin::applyStoredSize()
 {
-    sizeSetting_ = store_.text(Setting::WindowSize);
-    sizeToggleLarge_ = sizeSetting_ == QStringLiteral("Oui");
+    sizeToggleLarge_ = store_.flag(Setting::WindowSize);
     c_.CmdChangeTaille->setCaption(sizeToggleLarge_ ? ToSmallCaption : ToLargeCaption);
     ToggleWindowSize();
 }
@@ -231,10 +230,9 @@ void FenPrin::ToggleWindowSize()
 {
     const bool large = sizeToggleLarge_;
     sizeToggleLarge_ = !large;
-    sizeSetting_ = large ? QStringLiteral("Oui") : QStringLiteral("Non");
     applyLayout(large ? LargeLayout : SmallLayout);
     largeApplied_ = large;
-    store_.setText(Setting::WindowSize, sizeSetting_);
+    store_.setFlag(Setting::WindowSize, large);
 }
 
 void FenPrin::applyLayout(const FrameLayout& l)
@@ -363,9 +361,8 @@ void FenPrin::switchSounds()
 {
     HidePopUps();
     sounds_.setOn(!sounds_.isOn());
-    soundSetting_ = sounds_.isOn() ? QStringLiteral("Oui") : QStringLiteral("Non");
     showSoundPicture();
-    store_.setText(Setting::Sounds, soundSetting_);
+    store_.setFlag(Setting::Sounds, sounds_.isOn());
 }
 
 // --- depth ------------------------------------------------------------------------------
@@ -430,9 +427,9 @@ void FenPrin::switchTooltips()
 {
     c_.PopUpInfos->hide();
     general_.TooltipsOn = !general_.TooltipsOn;
-    general_.TooltipSetting = general_.TooltipsOn ? QStringLiteral("Oui") : QStringLiteral("Non");
+    general_.TooltipSetting = setting_text::fromFlag(general_.TooltipsOn);
     c_.CmdBulAide->setCaption(general_.TooltipsOn ? TooltipsCaption + Mark : TooltipsCaption);
-    store_.setText(Setting::Tooltips, general_.TooltipSetting);
+    store_.setFlag(Setting::Tooltips, general_.TooltipsOn);
 }
 
 void FenPrin::uninstall()

@@ -100,10 +100,8 @@ private:
     MazeView* view_;
     FenPrinControls c_;
 
-    QString sizeSetting_ = QStringLiteral("Non");
     bool sizeToggleLarge_ = false;
     bool largeApplied_ = false;
-    QString soundSetting_ = QStringLiteral("Oui");
 
     std::unique_ptr<WorkspaceProbe> workspace_ = std::make_unique<NoWorkspaceProbe>();
     bool hiddenByWorkspace_ = false;
