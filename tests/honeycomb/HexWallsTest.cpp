@@ -1,4 +1,6 @@
 #include "honeycomb/HexWalls.h"
+#include "tests/honeycomb/HandCarvedHoneycomb.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/RecordingCanvas.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +95,49 @@ TEST(DrawHexPost, FrontModeDrawsTheSideTowardTheViewerThenTheTop)
     ASSERT_EQ(canvas.colours(), (std::vector<int>{5, 12}));
     EXPECT_EQ(canvas.polygons[1].points.size(), 3u);
 }
+
+// The colours one page row of the tiny hand-carved maze draws, in order, worked out from the
+// pieces of each grid position: side faces of the posts first (colour 3 for a post left of
+// the middle line x = 2.587, 9 right of it, none where the side faces away), then front and
+// top (12) of every post and of every wall where Page holds a hedge.
+struct RowCase {
+    const char* name;
+    int y;
+    std::vector<int> colours;
+
+    friend void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class HexRowTest : public testing::TestWithParam<RowCase> {};
+
+TEST_P(HexRowTest, DrawsTheSidesFirstThenFrontsAndTopsWithGapsWherePageIsOpen)
+{
+    const auto maze = testing_support::HandCarvedHoneycomb::tiny();
+    const HexShapes shapes = HexShapes::forThickness(maze.Thickness, maze.modelWidth());
+    RecordingCanvas canvas;
+    DrawHexRow(canvas, flatView(maze.modelWidth()), shapes, maze.page, maze.dims, GetParam().y);
+    EXPECT_EQ(canvas.colours(), GetParam().colours);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TinyMaze, HexRowTest,
+    testing::Values(
+        // Posts 1 (x 2, 10) and 2 (x 4, 12): sides 3 (x 2) and 9 (x 12); fronts 8 and 5. The top
+        // wall at x 3 is the entrance, the one at x 11 a hedge (front 7).
+        RowCase{"FarBorderWithTheEntranceGap", 0, {3, 9, 8, 12, 5, 12, 8, 12, 7, 12, 5, 12}},
+        // Walls 1 (x 1, 9, front 4) and 3 (x 5, 13, front 10), all hedges.
+        RowCase{"UpperSlantsAllHedges", 1, {4, 12, 10, 12, 4, 12, 10, 12}},
+        // Posts 0 (x 0, 8) and 3 (x 6, 14): sides 3 (x 6) and 9 (x 8); fronts 5 and 8; the top
+        // wall of the middle cell at x 7 (front 7).
+        RowCase{"CornerPostsAndTheMiddleCellsTop", 2, {3, 9, 5, 12, 8, 12, 7, 12, 5, 12, 8, 12}},
+        // Walls 0 (x 1, 9, front 10) and 5 (x 5, 13, front 4); the route passes x 5 and 9.
+        RowCase{"LowerSlantsCutByTheRoute", 3, {10, 12, 4, 12}},
+        // The walls between the cell rows are the dead end's link (x 3) and the route's (x 11).
+        RowCase{"OpenWallsBetweenTheCellRows", 4, {3, 9, 8, 12, 5, 12, 8, 12, 5, 12}},
+        RowCase{"LowerSlantsAllHedges", 7, {10, 12, 4, 12, 10, 12, 4, 12}},
+        // The exit is the top wall at x 11; the one at x 3 closes the dead end.
+        RowCase{"NearBorderWithTheExitGap", 8, {3, 9, 8, 12, 7, 12, 5, 12, 8, 12, 5, 12}}),
+    testing_support::PrintedCaseName());
 
 } // namespace
 } // namespace orbivane

@@ -7,6 +7,7 @@
 #include "tests/support/CaseNames.h"
 #include "tests/support/RecordingSoundPlayer.h"
 #include "tests/support/SteppingClock.h"
+#include "tests/support/StyleNames.h"
 
 #include <gtest/gtest.h>
 
@@ -463,35 +464,35 @@ std::vector<Qt::Key> routeKeys(const MazeState& m, bool honeycomb)
     return keys;
 }
 
-TEST_F(FenPrinTest, WalkingTheRouteWithTheKeyboardReachesTheExitInBothStyles)
+class FenPrinOfEachStyle : public FenPrinTest, public testing::WithParamInterface<MazeStyle> {};
+
+TEST_P(FenPrinOfEachStyle, WalkingTheRouteWithTheKeyboardReachesTheExit)
 {
     const QByteArray bravo = *LoadWavResource(CongratulationSound);
     const QByteArray step = *LoadWavResource(StepSound);
-    for (const char* style : {"C", "N"}) {
-        store->setText(Setting::Style, QString::fromLatin1(style));
-        sounds.clips.clear();
-        FenPrin& w = start();
-        const bool honeycomb = style[0] == 'N';
-        ASSERT_EQ(w.honeycombSelected(), honeycomb);
-        QTest::mouseClick(c().CmdNouveau, Qt::LeftButton); // a button was clicked: keys still reach the window
-        ASSERT_TRUE(waitForMaze());
-        ASSERT_EQ(QApplication::focusWidget(), &w);
-        const auto keys = routeKeys(maze(), honeycomb);
-        ASSERT_FALSE(keys.empty());
-        for (Qt::Key key : keys)
-            QTest::keyClick(QApplication::focusWidget(), key);
-        EXPECT_TRUE(run().exitReached()) << style;
-        EXPECT_EQ(sounds.clips.count(bravo), 1);
-        EXPECT_EQ(sounds.clips.count(step), static_cast<qsizetype>(keys.size()));
+    const bool honeycomb = GetParam() == MazeStyle::Honeycomb;
+    store->setText(Setting::Style, honeycomb ? QStringLiteral("N") : QStringLiteral("C"));
+    FenPrin& w = start();
+    ASSERT_EQ(w.honeycombSelected(), honeycomb);
+    QTest::mouseClick(c().CmdNouveau, Qt::LeftButton); // a button was clicked: keys still reach the window
+    ASSERT_TRUE(waitForMaze());
+    ASSERT_EQ(QApplication::focusWidget(), &w);
+    const auto keys = routeKeys(maze(), honeycomb);
+    ASSERT_FALSE(keys.empty());
+    for (Qt::Key key : keys)
+        QTest::keyClick(QApplication::focusWidget(), key);
+    EXPECT_TRUE(run().exitReached());
+    EXPECT_EQ(sounds.clips.count(bravo), 1);
+    EXPECT_EQ(sounds.clips.count(step), static_cast<qsizetype>(keys.size()));
 
-        // Every repaint of a finished walk congratulates again.
-        c().VScroll1->setValue(c().VScroll1->value() + 1);
-        ASSERT_TRUE(waitForMaze());
-        EXPECT_EQ(sounds.clips.count(bravo), 2);
-        EXPECT_TRUE(run().exitReached());
-        window.reset();
-    }
+    // Every repaint of a finished walk congratulates again.
+    c().VScroll1->setValue(c().VScroll1->value() + 1);
+    ASSERT_TRUE(waitForMaze());
+    EXPECT_EQ(sounds.clips.count(bravo), 2);
+    EXPECT_TRUE(run().exitReached());
 }
+
+INSTANTIATE_TEST_SUITE_P(Styles, FenPrinOfEachStyle, testing_support::BothStyles(), testing_support::StyleCaseName());
 
 TEST_F(FenPrinTest, WhatHasBeenDrawnIsOnTheScreenBeforeEachSoundHoldsTheWindow)
 {

@@ -140,17 +140,19 @@ TEST(CarveHex, FiveByThreeHasItsEntranceAndExitLinks)
     EXPECT_EQ(g.page(12, 15), cell::Open); // nor on the near border
 }
 
-TEST(Carve, SameDigitsSameMaze)
+class CarveEachStyle : public testing::TestWithParam<MazeStyle> {};
+
+TEST_P(CarveEachStyle, SameDigitsSameMaze)
 {
-    for (auto style : {MazeStyle::Classic, MazeStyle::Honeycomb}) {
-        CarvedMaze a(style, 9, 7);
-        CarvedMaze b(style, 9, 7);
-        a.carve(mixedDigits(5));
-        b.carve(mixedDigits(9)); // something else first
-        b.carve(mixedDigits(5));
-        EXPECT_EQ(a.page, b.page);
-    }
+    CarvedMaze a(GetParam(), 9, 7);
+    CarvedMaze b(GetParam(), 9, 7);
+    a.carve(mixedDigits(5));
+    b.carve(mixedDigits(9)); // something else first
+    b.carve(mixedDigits(5));
+    EXPECT_EQ(a.page, b.page);
 }
+
+INSTANTIATE_TEST_SUITE_P(Styles, CarveEachStyle, testing_support::BothStyles(), testing_support::StyleCaseName());
 
 // Hand-carved 3 x 2 classic mazes; the score counts the hedges beside route cells that face
 // the outside or another route cell.

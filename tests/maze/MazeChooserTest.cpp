@@ -80,8 +80,7 @@ TEST_P(ChooserTest, OneCandidateIsTheSeedsOwnMaze)
     EXPECT_EQ(choice.route.score, route.score);
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, ChooserTest, testing::Values(MazeStyle::Classic, MazeStyle::Honeycomb),
-                         [](const auto& info) { return styleName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Styles, ChooserTest, testing_support::BothStyles(), testing_support::StyleCaseName());
 
 struct GridCase {
     MazeStyle style;

@@ -7,8 +7,8 @@
 #include "maze/MazeCarver.h"
 #include "maze/MazeStyle.h"
 #include "maze/StackRecord.h"
+#include "tests/support/StyleNames.h"
 
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,12 +34,7 @@ struct CarvedMaze {
     SolveResult solve() { return Solve(style, dims, page, stack); }
 };
 
-// Test names: "Classic", "Honeycomb26x19".
-inline std::string styleName(MazeStyle style)
-{
-    return style == MazeStyle::Classic ? "Classic" : "Honeycomb";
-}
-
+// Test names: "Honeycomb26x19".
 inline std::string gridName(MazeStyle style, int cols, int rows)
 {
     return styleName(style) + std::to_string(cols) + "x" + std::to_string(rows);
@@ -89,13 +84,3 @@ void forEachNeighbour(MazeStyle style, const GridDims& d, int x, int y, Visit vi
 }
 
 } // namespace orbivane::testing_support
-
-namespace orbivane {
-
-// Parameterised tests show the style by name.
-inline void PrintTo(MazeStyle style, std::ostream* os)
-{
-    *os << testing_support::styleName(style);
-}
-
-} // namespace orbivane

@@ -5,6 +5,7 @@
 #include "render/PathLines.h"
 #include "tests/support/CaseNames.h"
 #include "tests/support/RecordingCanvas.h"
+#include "tests/support/TopDownView.h"
 #include "drawing/StyleKits.h"
 #include "play/Walk.h"
 #include "render/WalkStart.h"
@@ -18,6 +19,7 @@ namespace orbivane {
 namespace {
 
 using testing_support::RecordingCanvas;
+using testing_support::TopDownView;
 
 class RecordingSounds final : public SoundCues {
 public:
@@ -27,21 +29,6 @@ public:
     std::vector<std::string> played;
 };
 
-// Looking straight down on hedges of no height, 100 pixels to the model unit: a model point
-// (x, y) lands on pixel (100 x, 100 y).
-View topDown(double modelWidth, double modelDepth)
-{
-    View v;
-    v.ModelWidth = modelWidth;
-    v.ModelDepth = modelDepth;
-    v.CosTilt = 0;
-    v.SinTilt = 1;
-    v.ViewDistance = 10;
-    v.ScaleX = v.ScaleY = 100;
-    v.AreaBottom = static_cast<int>(100 * modelDepth);
-    return v;
-}
-
 // A 3 x 2 classic maze, thickness 0: the route runs along the far row and down the right
 // column; a dead-end branch hangs below the start.
 //   (1,1)-(3,1)-(5,1)      route
@@ -50,7 +37,7 @@ View topDown(double modelWidth, double modelDepth)
 struct SmallMaze : testing::Test {
     MazeState maze;
     DrawingRun run;
-    View view = topDown(3, 2);
+    View view = TopDownView(3, 2);
     RecordingCanvas canvas;
     RecordingSounds sounds;
 
@@ -260,7 +247,7 @@ TEST(HoneycombWalk, StepsMoveTheCentreAlongTheHexagons)
     maze.Stack.resize(static_cast<std::size_t>(maze.Dims.CellCount) + 1);
     RecordingCanvas canvas;
     RecordingSounds sounds;
-    const View view = topDown(8.3, 5.5);
+    const View view = TopDownView(8.3, 5.5);
     constexpr double s = std::numbers::sqrt3;
     // Carve mazes until the start cell opens downwards and down-right: both kinds of step.
     for (int seed = 0;; ++seed) {

@@ -1,6 +1,7 @@
 #include "maze/MazeCarver.h"
 #include "maze/NewMazeSequence.h"
 #include "tests/support/CaseNames.h"
+#include "tests/support/StyleNames.h"
 #include "tests/support/TestDriverHost.h"
 #include "drawing/StyleKits.h"
 #include "drawing/TimerDispatch.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace orbivane {
 namespace {
@@ -63,19 +65,22 @@ TEST(Drivers, AThreeByTwoHoneycombRunTakesEighteenSlices)
     EXPECT_EQ(std::count(colours.begin(), firstHedge, 6), 2 + 3 + 2 * 3 * 2); // two bands, then edges and mirrors
 }
 
-TEST(Drivers, APhaseZeroRunMakesTheWantedMazeFirst)
+// What the drivers of both styles do alike.
+class DriverOfEachStyle : public testing::TestWithParam<MazeStyle> {};
+
+INSTANTIATE_TEST_SUITE_P(Styles, DriverOfEachStyle, testing_support::BothStyles(), testing_support::StyleCaseName());
+
+TEST_P(DriverOfEachStyle, APhaseZeroRunMakesTheWantedMazeFirst)
 {
-    for (auto style : {MazeStyle::Classic, MazeStyle::Honeycomb}) {
-        MazeWindowState state;
-        state.Run.requestNewMaze();
-        state.Maze.Seed = " 100";
-        RecordingCanvas canvas;
-        TestDriverHost host(canvas, style);
-        RunDrawingToEnd(state, host);
-        EXPECT_FALSE(state.Run.newMazeWanted());
-        EXPECT_FALSE(state.Maze.Page.empty());
-        EXPECT_EQ(state.Run.phase(), Phase::Finished);
-    }
+    MazeWindowState state;
+    state.Run.requestNewMaze();
+    state.Maze.Seed = " 100";
+    RecordingCanvas canvas;
+    TestDriverHost host(canvas, GetParam());
+    RunDrawingToEnd(state, host);
+    EXPECT_FALSE(state.Run.newMazeWanted());
+    EXPECT_FALSE(state.Maze.Page.empty());
+    EXPECT_EQ(state.Run.phase(), Phase::Finished);
 }
 
 struct FinalCase {
@@ -89,91 +94,97 @@ struct FinalCase {
     }
 };
 
-class FinalActionsTest : public testing::TestWithParam<FinalCase> {};
+class FinalActionsTest : public testing::TestWithParam<std::tuple<MazeStyle, FinalCase>> {};
 
 TEST_P(FinalActionsTest, CloseEveryRun)
 {
-    for (auto style : {MazeStyle::Classic, MazeStyle::Honeycomb}) {
-        MazeWindowState state = stateWithMaze(style, 5, 3);
-        if (GetParam().solutionShown)
-            state.Run.showSolution();
-        if (GetParam().exitReached)
-            state.Run.reachExit();
-        RecordingCanvas canvas;
-        TestDriverHost host(canvas, style);
-        RunDrawingToEnd(state, host);
-        std::vector<std::string> got(host.finalActions.begin(), host.finalActions.end());
-        std::vector<std::string> expected(GetParam().actions.begin(), GetParam().actions.end());
-        EXPECT_EQ(got, expected);
-    }
+    const auto& [style, flags] = GetParam();
+    MazeWindowState state = stateWithMaze(style, 5, 3);
+    if (flags.solutionShown)
+        state.Run.showSolution();
+    if (flags.exitReached)
+        state.Run.reachExit();
+    RecordingCanvas canvas;
+    TestDriverHost host(canvas, style);
+    RunDrawingToEnd(state, host);
+    std::vector<std::string> got(host.finalActions.begin(), host.finalActions.end());
+    std::vector<std::string> expected(flags.actions.begin(), flags.actions.end());
+    EXPECT_EQ(got, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, FinalActionsTest,
-                         testing::Values(FinalCase{false, false, {"replay", "enable"}},
-                                         FinalCase{true, false, {"replay", "solution", "enable"}},
-                                         FinalCase{false, true, {"replay", "congratulate", "enable"}},
-                                         FinalCase{true, true, {"replay", "solution", "enable"}}),
+                         testing::Combine(testing_support::BothStyles(),
+                                          testing::Values(FinalCase{false, false, {"replay", "enable"}},
+                                                          FinalCase{true, false, {"replay", "solution", "enable"}},
+                                                          FinalCase{false, true, {"replay", "congratulate", "enable"}},
+                                                          FinalCase{true, true, {"replay", "solution", "enable"}})),
                          testing_support::PrintedCaseName());
 
-TEST(Drivers, PhaseZeroDuringAYieldRestartsTheRunFromTheFloor)
+TEST_P(DriverOfEachStyle, PhaseZeroDuringAYieldRestartsTheRunFromTheFloor)
 {
-    for (auto style : {MazeStyle::Classic, MazeStyle::Honeycomb}) {
-        MazeWindowState state = stateWithMaze(style, 7, 5);
-        RecordingCanvas canvas;
-        TestDriverHost host(canvas, style);
-        const int fullRun = RunDrawingToEnd(state, host);
+    MazeWindowState state = stateWithMaze(GetParam(), 7, 5);
+    RecordingCanvas canvas;
+    TestDriverHost host(canvas, GetParam());
+    const int fullRun = RunDrawingToEnd(state, host);
 
-        canvas.reset();
-        host.finalActions.clear();
-        host.yields = 0;
-        std::size_t drawnBeforeRestart = 0;
-        host.onYield = [&](int n) {
-            if (n == 6) { // a paint in the middle of the run
-                state.Run.restart();
-                drawnBeforeRestart = canvas.polygons.size();
-            }
-        };
-        EXPECT_EQ(RunDrawingToEnd(state, host), 6 + fullRun);
-        ASSERT_GT(canvas.polygons.size(), drawnBeforeRestart);
-        EXPECT_EQ(canvas.polygons[drawnBeforeRestart].colour, 6);
-        EXPECT_EQ(host.finalActions.size(), 2u) << "final actions run once, at the end";
-    }
+    canvas.reset();
+    host.finalActions.clear();
+    host.yields = 0;
+    std::size_t drawnBeforeRestart = 0;
+    host.onYield = [&](int n) {
+        if (n == 6) { // a paint in the middle of the run
+            state.Run.restart();
+            drawnBeforeRestart = canvas.polygons.size();
+        }
+    };
+    EXPECT_EQ(RunDrawingToEnd(state, host), 6 + fullRun);
+    ASSERT_GT(canvas.polygons.size(), drawnBeforeRestart);
+    EXPECT_EQ(canvas.polygons[drawnBeforeRestart].colour, 6);
+    EXPECT_EQ(host.finalActions.size(), 2u) << "final actions run once, at the end";
 }
 
-TEST(Drivers, PhaseSixDuringAYieldStopsTheRun)
+TEST_P(DriverOfEachStyle, PhaseSixDuringAYieldStopsTheRun)
 {
-    for (auto style : {MazeStyle::Classic, MazeStyle::Honeycomb}) {
-        MazeWindowState state = stateWithMaze(style, 7, 5);
-        RecordingCanvas canvas;
-        TestDriverHost host(canvas, style);
-        host.onYield = [&](int n) {
-            if (n == 4)
-                state.Run.close();
-        };
-        EXPECT_EQ(RunDrawingToEnd(state, host), 4);
-        EXPECT_TRUE(host.finalActions.empty());
-        EXPECT_EQ(state.Run.phase(), Phase::Closing);
-    }
+    MazeWindowState state = stateWithMaze(GetParam(), 7, 5);
+    RecordingCanvas canvas;
+    TestDriverHost host(canvas, GetParam());
+    host.onYield = [&](int n) {
+        if (n == 4)
+            state.Run.close();
+    };
+    EXPECT_EQ(RunDrawingToEnd(state, host), 4);
+    EXPECT_TRUE(host.finalActions.empty());
+    EXPECT_EQ(state.Run.phase(), Phase::Closing);
 }
 
-class NewMazeRun : public testing::TestWithParam<MazeStyle> {};
+// Where each style's walk starts: the cell and its model centre (hedge thickness 0.3).
+struct StartCase {
+    MazeStyle style;
+    int x;
+    int y;
+    double xf;
+    double yf;
+
+    friend void PrintTo(const StartCase& c, std::ostream* os) { PrintTo(c.style, os); }
+};
+
+class NewMazeRun : public testing::TestWithParam<StartCase> {};
 
 TEST_P(NewMazeRun, StartsTheWalkOnTheStartCell)
 {
-    const MazeStyle style = GetParam();
+    const StartCase& start = GetParam();
     MazeWindowState state;
     MazeState& maze = state.Maze;
     state.Run.requestNewMaze();
     maze.Seed = " 1234.5";
     RecordingCanvas canvas;
-    TestDriverHost host(canvas, style);
+    TestDriverHost host(canvas, start.style);
     RunDrawingToEnd(state, host);
 
-    const bool classic = style == MazeStyle::Classic;
-    EXPECT_EQ(maze.PosX, classic ? 1 : 3);
-    EXPECT_EQ(maze.PosY, classic ? 1 : 2);
-    EXPECT_DOUBLE_EQ(maze.PosXf, classic ? 0.65 : 1.0);
-    EXPECT_DOUBLE_EQ(maze.PosYf, classic ? 0.65 : std::sqrt(3.0) / 2);
+    EXPECT_EQ(maze.PosX, start.x);
+    EXPECT_EQ(maze.PosY, start.y);
+    EXPECT_DOUBLE_EQ(maze.PosXf, start.xf);
+    EXPECT_DOUBLE_EQ(maze.PosYf, start.yf);
     for (int y = 0; y <= maze.Dims.MaxY; ++y)
         for (int x = 0; x <= maze.Dims.MaxX; ++x) {
             const bool start = x == maze.PosX && y == maze.PosY;
@@ -182,8 +193,10 @@ TEST_P(NewMazeRun, StartsTheWalkOnTheStartCell)
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, NewMazeRun, testing::Values(MazeStyle::Classic, MazeStyle::Honeycomb),
-                         [](const auto& info) { return info.param == MazeStyle::Classic ? "Classic" : "Honeycomb"; });
+INSTANTIATE_TEST_SUITE_P(Styles, NewMazeRun,
+                         testing::Values(StartCase{MazeStyle::Classic, 1, 1, 0.65, 0.65},
+                                         StartCase{MazeStyle::Honeycomb, 3, 2, 1.0, std::sqrt(3.0) / 2}),
+                         testing_support::PrintedCaseName());
 
 TEST(Drivers, ATickInAFinishedRunOnlyYields)
 {
@@ -196,19 +209,17 @@ TEST(Drivers, ATickInAFinishedRunOnlyYields)
     EXPECT_EQ(canvas.calls, 0);
 }
 
-TEST(Drivers, TooHighHedgesDrawTheFloorAlone)
+TEST_P(DriverOfEachStyle, TooHighHedgesDrawTheFloorAlone)
 {
-    for (auto style : {MazeStyle::Classic, MazeStyle::Honeycomb}) {
-        MazeWindowState state = stateWithMaze(style, 3, 2);
-        state.Maze.HedgeHeight = 50;
-        RecordingCanvas canvas;
-        TestDriverHost host(canvas, style);
-        RunDrawingToEnd(state, host);
-        const auto colours = canvas.colours();
-        ASSERT_FALSE(colours.empty());
-        EXPECT_TRUE(std::all_of(colours.begin(), colours.end(), [](int c) { return c == 6; }));
-        EXPECT_EQ(state.Run.phase(), Phase::Finished);
-    }
+    MazeWindowState state = stateWithMaze(GetParam(), 3, 2);
+    state.Maze.HedgeHeight = 50;
+    RecordingCanvas canvas;
+    TestDriverHost host(canvas, GetParam());
+    RunDrawingToEnd(state, host);
+    const auto colours = canvas.colours();
+    ASSERT_FALSE(colours.empty());
+    EXPECT_TRUE(std::all_of(colours.begin(), colours.end(), [](int c) { return c == 6; }));
+    EXPECT_EQ(state.Run.phase(), Phase::Finished);
 }
 
 } // namespace

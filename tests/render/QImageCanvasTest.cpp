@@ -1,10 +1,8 @@
 #include "maze/MazeCarver.h"
 #include "maze/NewMazeSequence.h"
-#include "render/Projection.h"
 #include "render/qt/QImageCanvas.h"
 #include "render/WalkStart.h"
-#include "tests/support/TestDriverHost.h"
-#include "drawing/TimerDispatch.h"
+#include "tests/support/DrawnMaze.h"
 
 #include <gtest/gtest.h>
 
@@ -62,21 +60,14 @@ protected:
         CarveSquare(maze.Dims, SeedDigits("p"), maze.Page, maze.Stack);
         SolveSquare(maze.Dims, maze.Page, maze.Stack);
         ResetWalk(maze, KitFor(MazeStyle::Classic));
-
-        QImageCanvas canvas(image, state.Palette);
-        canvas.clear(Rgb::fromBgr(0x808000));
-        testing_support::TestDriverHost host(canvas);
-        RunDrawingToEnd(state, host);
+        picture.draw(MazeStyle::Classic);
     }
 
-    QColor at(double x, double y, double z) const
-    {
-        const Point p = ProjectPoint({x, y, z}, state.ViewParams);
-        return image.pixelColor(p.x, p.y);
-    }
+    QColor at(double x, double y, double z) const { return picture.at(x, y, z); }
 
-    MazeWindowState state;
-    QImage image{780, 585, QImage::Format_RGB32};
+    testing_support::DrawnMaze picture;
+    MazeWindowState& state = picture.state;
+    const QImage& image = picture.image;
 };
 
 TEST_F(PictureProbe, FloorFrontFaceAndTheEntranceAndExitGaps)

@@ -12,6 +12,7 @@ public:
     struct Polygon {
         std::vector<Point> points;
         int colour = 0;
+        friend bool operator==(const Polygon&, const Polygon&) = default;
     };
     struct Line {
         Point from;
