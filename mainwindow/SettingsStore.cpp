@@ -155,7 +155,9 @@ std::uint32_t SettingsStore::colour(Setting setting) const
 
 double SettingsStore::real(Setting setting) const
 {
-    if (const auto value = setting_text::toReal(text(setting)))
+    const auto value = setting_text::toReal(text(setting));
+    const bool usable = value && (specOf(setting).form != SettingForm::Divisor || *value > 0);
+    if (usable)
         return *value;
     return *setting_text::toReal(defaultOf(setting));
 }

@@ -39,7 +39,8 @@ public:
     QString text(Setting setting) const;
     void setText(Setting setting, const QString& text);
 
-    // Typed reads: a stored value that does not convert to the form gives the default.
+    // Typed reads: a stored value that does not convert to the form gives the default; so
+    // does a divisor that is 0 or negative.
     bool flag(Setting setting) const; // on only for exactly "Oui"
     std::uint32_t colour(Setting setting) const;
     double real(Setting setting) const;
