@@ -37,6 +37,7 @@ public:
 
     // The stored text of a setting, or its default.
     QString text(Setting setting) const;
+    static QString defaultText(Setting setting);
     void setText(Setting setting, const QString& text);
 
     // Typed reads: a stored value that does not convert to the form gives the default; so
