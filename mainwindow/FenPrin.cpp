@@ -1,6 +1,7 @@
 #include "mainwindow/FenPrin.h"
 
 #include "mainwindow/CommandPictures.h"
+#include "mainwindow/DialogColourChooser.h"
 #include "mainwindow/KeyCodes.h"
 #include "mainwindow/SettingValues.h"
 #include "maze/SeedText.h"
@@ -37,6 +38,21 @@ constexpr std::array<Setting, InterfaceColourCount> ColourSettings{
     Setting::OtherText, Setting::WindowBack, Setting::DisplayBack,
 };
 
+ColourRoles mainWindowRoles(QWidget& window, const FenPrinControls& c)
+{
+    ColourRoles r;
+    r.window = &window;
+    r.windowButtons = {c.CmdDeplaceFen, c.CmdReduire, c.CmdFermer};
+    r.startFirstPieces = {c.Forme1, c.Forme4, c.Forme7};
+    r.endFirstPieces = {c.Forme3, c.Forme5, c.Forme6};
+    r.panels = {c.Forme2, c.PopUpInfos, c.PopUpCoulLab, c.PopUpStyle};
+    r.menus = {c.PopUpInfos, c.PopUpCoulLab, c.PopUpStyle};
+    r.items = c.menuItems();
+    r.texts = {c.LblChangerCoul};
+    r.lines = {c.Line1, c.Line2, c.Line3}; // Line4 of the colour menu keeps its own colour
+    return r;
+}
+
 int px(int twips)
 {
     return twips / static_cast<int>(TwipsPerPixel);
@@ -57,6 +73,8 @@ FenPrin::FenPrin(SettingsStore& store, General& general, SecondsClock& clock, So
     // A clip holds the window until it ends: what has been drawn goes to the screen first.
     sounds_.setBeforeClip([this] { view_->showNow(); });
     c_ = BuildFenPrinControls(*this, this);
+    roles_ = mainWindowRoles(*this, c_);
+    chooser_ = std::make_unique<DialogColourChooser>();
     view_->lower(); // under the frame, the column and the menus
     connect(view_, &MazeView::runStarted, this, [this] {
         c_.CmdEffacer->setEnabled(false);
@@ -68,6 +86,7 @@ FenPrin::FenPrin(SettingsStore& store, General& general, SecondsClock& clock, So
     });
     connectCommands();
     connectMenus();
+    connectColourCommands();
     connectWindowMove();
 }
 
@@ -97,8 +116,12 @@ void FenPrin::load(QWidget* startWindow)
 
 void FenPrin::readInterfaceColours()
 {
-    for (std::size_t i = 0; i < InterfaceColourCount; ++i)
-        general_.Colours[i].Value = store_.colour(ColourSettings[i]);
+    for (std::size_t i = 0; i < InterfaceColourCount; ++i) {
+        ColourSlot& slot = general_.Colours[i];
+        slot.Value = store_.colour(ColourSettings[i]);
+        const QString stored = store_.text(ColourSettings[i]);
+        slot.Text = setting_text::toColour(stored) ? stored : SettingsStore::defaultText(ColourSettings[i]);
+    }
 }
 
 void FenPrin::readTooltips()
@@ -124,7 +147,8 @@ void FenPrin::showSoundPicture()
 void FenPrin::readMazeValues()
 {
     MazeState& m = view_->maze();
-    view_->setDivisors({store_.real(Setting::RampDivR), store_.real(Setting::RampDivG), store_.real(Setting::RampDivB)});
+    rampDiv_ = {store_.real(Setting::RampDivR), store_.real(Setting::RampDivG), store_.real(Setting::RampDivB)};
+    view_->setDivisors(rampDiv_);
     // The parameters dialog writes nothing outside its sliders' ranges; a hand-edited value is
     // brought back into them rather than making no maze at all.
     m.HedgeHeight = std::clamp(store_.real(Setting::HedgeHeight), 0.2, 4.0);
@@ -146,15 +170,20 @@ void FenPrin::applyDepth()
 
 void FenPrin::markPreset()
 {
-    const RampDivisors& d = view_->state().Divisors;
+    const RampDivisors& d = rampDiv_;
     for (std::size_t i = 0; i < PresetDivisors.size(); ++i) {
         const RampDivisors& p = PresetDivisors[i];
-        if (p.R != d.R || p.G != d.G || p.B != d.B)
-            continue;
-        for (std::size_t k = 0; k < c_.Presets.size(); ++k)
-            c_.Presets[k]->setCaption(QString::fromLatin1(PresetNames[k]) + (k == i ? Mark : QString()));
-        return;
+        if (p.R == d.R && p.G == d.G && p.B == d.B) {
+            captionPresets(i);
+            return;
+        }
     }
+}
+
+void FenPrin::captionPresets(std::size_t marked)
+{
+    for (std::size_t k = 0; k < c_.Presets.size(); ++k)
+        c_.Presets[k]->setCaption(QString::fromLatin1(PresetNames[k]) + (k == marked ? Mark : QString()));
 }
 
 void FenPrin::setStyleCaptions()
@@ -175,47 +204,101 @@ void FenPrin::applyStoredSize()
 
 void FenPrin::ProcCoulDefUtil()
 {
-    using zibpanel::ZibPanel;
-    const auto start = general_.colour(InterfaceColour::GradStart);
-    const auto end = general_.colour(InterfaceColour::GradEnd);
-    const auto buttonText = general_.colour(InterfaceColour::ButtonText);
-    const auto buttonLight = general_.colour(InterfaceColour::ButtonLight);
-    const auto otherText = general_.colour(InterfaceColour::OtherText);
-    const std::array<ZibBttn*, 6> startFirst{c_.CmdDeplaceFen, c_.CmdReduire, c_.CmdFermer, c_.Forme1, c_.Forme4, c_.Forme7};
-    const std::array<ZibBttn*, 3> endFirst{c_.Forme3, c_.Forme5, c_.Forme6};
-    const std::array<ZibPanel*, 4> panels{c_.Forme2, c_.PopUpInfos, c_.PopUpCoulLab, c_.PopUpStyle};
-    for (ZibBttn* b : startFirst) {
-        b->setGradientColorStart(start);
-        b->setGradientColorEnd(end);
+    ApplyColourRoles(general_, roles_);
+    showWindowBackInPicture();
+}
+
+void FenPrin::showWindowBackInPicture()
+{
+    // The window's background shows around the maze: a new colour draws the picture again on
+    // it at once rather than leaving the old one until the next run.
+    const Rgb back = windowBack();
+    if (pictureBack_ == back)
+        return;
+    const bool shownBefore = pictureBack_.has_value();
+    pictureBack_ = back;
+    view_->setBackground(back);
+    if (shownBefore)
+        paintHandler();
+}
+
+void FenPrin::changeInterfaceColour(InterfaceColour colour)
+{
+    c_.PopUpInfos->hide();
+    ColourSlot& slot = general_.slot(colour);
+    slot.Editing = true;
+    slot.Backup = slot.Value;
+    ProcChangeCoul();
+    store_.setText(ColourSettings[static_cast<std::size_t>(colour)], slot.Text);
+    ProcCoulDefUtil();
+}
+
+void FenPrin::ProcChangeCoul()
+{
+    ColourSlot& slot = general_.editedSlot();
+    const std::optional<std::uint32_t> picked = pickColour(lastPicked_.value_or(slot.Value));
+    if (picked) {
+        slot.Value = *picked;
+        slot.Text = setting_text::fromColour(*picked);
+        lastPicked_ = picked;
+    } else {
+        slot.Value = slot.Backup;
     }
-    for (ZibBttn* b : endFirst) {
-        b->setGradientColorEnd(start);
-        b->setGradientColorStart(end);
+    for (ColourSlot& s : general_.Colours)
+        s.Editing = false;
+}
+
+std::optional<std::uint32_t> FenPrin::pickColour(std::uint32_t start)
+{
+    // Whatever goes wrong in the chooser counts as a cancel.
+    std::optional<std::uint32_t> picked;
+    choosing_ = true;
+    try {
+        picked = chooser_->choose(start, *this);
+    } catch (...) {
+        picked.reset();
     }
-    for (ZibPanel* p : panels) {
-        p->setPropertyById(ZibPanel::IdGradientColorEnd, start);
-        p->setPropertyById(ZibPanel::IdGradientColorStart, end);
+    choosing_ = false;
+    if (picked && *picked > 0xFFFFFFu)
+        return std::nullopt;
+    return picked;
+}
+
+void FenPrin::resetInterfaceColours()
+{
+    c_.PopUpInfos->hide();
+    for (std::size_t i = 0; i < InterfaceColourCount; ++i) {
+        ColourSlot& slot = general_.Colours[i];
+        slot.Value = *setting_text::toColour(SettingsStore::defaultText(ColourSettings[i]));
+        slot.Text = setting_text::fromColour(slot.Value);
     }
-    for (ZibBttn* b : {c_.CmdDeplaceFen, c_.CmdReduire, c_.CmdFermer}) {
-        b->setForeColor(buttonText);
-        b->setHighlightColor(buttonLight);
-    }
-    for (ZibPanel* p : {c_.PopUpInfos, c_.PopUpCoulLab, c_.PopUpStyle})
-        p->setPropertyById(ZibPanel::IdForeColor, buttonText);
-    for (ZibBttn* item : c_.menuItems()) {
-        item->setHighlightColor(buttonLight);
-        item->setForeColor(otherText);
-    }
-    const QColor other = zibpanel::TranslateColor(otherText);
-    QPalette label = c_.LblChangerCoul->palette();
-    label.setColor(QPalette::WindowText, other);
-    c_.LblChangerCoul->setPalette(label);
-    for (SeparatorLine* line : {c_.Line1, c_.Line2, c_.Line3})
-        line->setColour(other);
-    QPalette window = palette();
-    window.setColor(QPalette::Window, zibpanel::TranslateColor(general_.colour(InterfaceColour::WindowBack)));
-    setPalette(window);
-    view_->setBackground(windowBack());
+    for (std::size_t i = 0; i < InterfaceColourCount; ++i)
+        store_.setText(ColourSettings[i], general_.Colours[i].Text);
+    ProcCoulDefUtil();
+}
+
+void FenPrin::setColourChooser(std::unique_ptr<ColourChooser> chooser)
+{
+    chooser_ = std::move(chooser);
+}
+
+// --- hedge colour -----------------------------------------------------------------------
+
+void FenPrin::choosePreset(std::size_t preset)
+{
+    rampDiv_ = PresetDivisors[preset];
+    captionPresets(preset);
+    c_.PopUpCoulLab->hide();
+    ChangeCouleur();
+}
+
+void FenPrin::ChangeCouleur()
+{
+    view_->setDivisors(rampDiv_);
+    paintHandler();
+    store_.setReal(Setting::RampDivR, rampDiv_.R);
+    store_.setReal(Setting::RampDivG, rampDiv_.G);
+    store_.setReal(Setting::RampDivB, rampDiv_.B);
 }
 
 Rgb FenPrin::windowBack() const
@@ -313,6 +396,8 @@ void FenPrin::setWorkspaceProbe(std::unique_ptr<WorkspaceProbe> probe)
 
 void FenPrin::paintHandler()
 {
+    if (view_->run().closing())
+        return;
     view_->restartRun();
 }
 
@@ -328,6 +413,10 @@ bool FenPrin::honeycombSelected() const
 
 void FenPrin::keyPressEvent(QKeyEvent* event)
 {
+    if (choosing_) { // the maze takes no key while the colour chooser is open
+        event->ignore();
+        return;
+    }
     const int key = VirtualKeyFromQt(event->key(), event->modifiers());
     const KeyOutcome outcome = key == 0 ? KeyOutcome::Ignored : view_->walkKey(key);
     if (outcome == KeyOutcome::Ignored) {
@@ -496,13 +585,26 @@ void FenPrin::connectMenus()
     auto hides = [](ZibBttn* item, zibpanel::ZibPanel* menu) { QObject::connect(item, &ZibBttn::Click, menu, &QWidget::hide); };
     hides(c_.CmdFerMnu, c_.PopUpInfos);
     hides(c_.CmdFerMnuCoulLab, c_.PopUpCoulLab);
-    // The presets, the colour commands and the about box come with their own features; until
-    // then a click only closes the menu.
-    for (ZibBttn* preset : c_.Presets)
-        hides(preset, c_.PopUpCoulLab);
-    for (ZibBttn* item : {c_.CmdApropos2, c_.CmdCoulDeb, c_.CmdCoulFin, c_.CmdCoulTxt, c_.CmdLumiere, c_.CmdAutrTxt,
-                          c_.CmdCoulFondFen, c_.CmdCoulVisu, c_.CmdReset})
-        hides(item, c_.PopUpInfos);
+    // The about box comes with its own feature; until then a click only closes the menu.
+    hides(c_.CmdApropos2, c_.PopUpInfos);
+}
+
+void FenPrin::connectColourCommands()
+{
+    for (std::size_t i = 0; i < c_.Presets.size(); ++i)
+        connect(c_.Presets[i], &ZibBttn::Click, this, [this, i] { choosePreset(i); });
+    const std::array<std::pair<ZibBttn*, InterfaceColour>, InterfaceColourCount> commands{{
+        {c_.CmdCoulDeb, InterfaceColour::GradStart},
+        {c_.CmdCoulFin, InterfaceColour::GradEnd},
+        {c_.CmdCoulTxt, InterfaceColour::ButtonText},
+        {c_.CmdLumiere, InterfaceColour::ButtonLight},
+        {c_.CmdAutrTxt, InterfaceColour::OtherText},
+        {c_.CmdCoulFondFen, InterfaceColour::WindowBack},
+        {c_.CmdCoulVisu, InterfaceColour::DisplayBack},
+    }};
+    for (const auto& [command, colour] : commands)
+        connect(command, &ZibBttn::Click, this, [this, colour = colour] { changeInterfaceColour(colour); });
+    connect(c_.CmdReset, &ZibBttn::Click, this, &FenPrin::resetInterfaceColours);
 }
 
 void FenPrin::connectWindowMove()

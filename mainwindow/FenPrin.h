@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mainwindow/ColourChooser.h"
+#include "mainwindow/ColourRoles.h"
 #include "mainwindow/FenPrinControls.h"
 #include "mainwindow/General.h"
 #include "mainwindow/MazeView.h"
@@ -13,7 +15,9 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace orbivane {
 
@@ -34,7 +38,15 @@ public:
     // How the window tells a switch to another workspace from a minimise; by default it cannot.
     void setWorkspaceProbe(std::unique_ptr<WorkspaceProbe> probe);
 
+    // The interface colours onto the window's parts.
     void ProcCoulDefUtil();
+    // Lets the user pick the colour of the slot being edited; a cancel keeps the colour.
+    void ProcChangeCoul();
+    // The hedge colour divisors onto the maze: a new palette, the picture drawn again from
+    // phase 0 with the same maze, and the divisors stored.
+    void ChangeCouleur();
+    // The chooser the colour commands open; the toolkit's colour dialog by default.
+    void setColourChooser(std::unique_ptr<ColourChooser> chooser);
     void HidePopUps();
     void ToggleWindowSize();
     // Runs after every size change: a usable size asks for a new maze, a window too small
@@ -75,6 +87,13 @@ private:
     void readMazeValues();
     void applyDepth();
     void markPreset();
+    void captionPresets(std::size_t marked);
+    void choosePreset(std::size_t preset);
+    void changeInterfaceColour(InterfaceColour colour);
+    void resetInterfaceColours();
+    std::optional<std::uint32_t> pickColour(std::uint32_t start);
+    void showWindowBackInPicture();
+    void connectColourCommands();
     void setStyleCaptions();
     void applyStoredSize();
     void applyLayout(const FrameLayout& layout);
@@ -99,6 +118,15 @@ private:
     SoundSwitch sounds_;
     MazeView* view_;
     FenPrinControls c_;
+    ColourRoles roles_;
+
+    RampDivisors rampDiv_;
+    std::unique_ptr<ColourChooser> chooser_;
+    // The colour the chooser gave last in this run: the next choice starts from it.
+    std::optional<std::uint32_t> lastPicked_;
+    bool choosing_ = false;
+    // The background the maze picture is drawn on, once the window has set it.
+    std::optional<Rgb> pictureBack_;
 
     bool sizeToggleLarge_ = false;
     bool largeApplied_ = false;

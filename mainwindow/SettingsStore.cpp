@@ -25,11 +25,6 @@ QString keyPath(const QString& section, const QString& key)
     return section + QLatin1Char('/') + key;
 }
 
-QString defaultOf(Setting setting)
-{
-    return fromUtf8(specOf(setting).defaultText);
-}
-
 bool writeWhole(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
@@ -129,10 +124,15 @@ void SettingsStore::saveNow()
                  qPrintable(settings_->fileName()));
 }
 
+QString SettingsStore::defaultText(Setting setting)
+{
+    return fromUtf8(specOf(setting).defaultText);
+}
+
 QString SettingsStore::text(Setting setting) const
 {
     const SettingSpec& spec = specOf(setting);
-    return ReadSetting(fromUtf8(spec.section), fromUtf8(spec.key), defaultOf(setting));
+    return ReadSetting(fromUtf8(spec.section), fromUtf8(spec.key), defaultText(setting));
 }
 
 void SettingsStore::setText(Setting setting, const QString& text)
@@ -150,21 +150,23 @@ std::uint32_t SettingsStore::colour(Setting setting) const
 {
     if (const auto value = setting_text::toColour(text(setting)))
         return *value;
-    return *setting_text::toColour(defaultOf(setting));
+    return *setting_text::toColour(defaultText(setting));
 }
 
 double SettingsStore::real(Setting setting) const
 {
-    if (const auto value = setting_text::toReal(text(setting)))
+    const auto value = setting_text::toReal(text(setting));
+    const bool usable = value && (specOf(setting).form != SettingForm::Divisor || *value > 0);
+    if (usable)
         return *value;
-    return *setting_text::toReal(defaultOf(setting));
+    return *setting_text::toReal(defaultText(setting));
 }
 
 std::int16_t SettingsStore::integer(Setting setting) const
 {
     if (const auto value = setting_text::toInteger(text(setting)))
         return *value;
-    return *setting_text::toInteger(defaultOf(setting));
+    return *setting_text::toInteger(defaultText(setting));
 }
 
 void SettingsStore::setFlag(Setting setting, bool on)

@@ -37,9 +37,11 @@ public:
 
     // The stored text of a setting, or its default.
     QString text(Setting setting) const;
+    static QString defaultText(Setting setting);
     void setText(Setting setting, const QString& text);
 
-    // Typed reads: a stored value that does not convert to the form gives the default.
+    // Typed reads: a stored value that does not convert to the form gives the default; so
+    // does a divisor that is 0 or negative.
     bool flag(Setting setting) const; // on only for exactly "Oui"
     std::uint32_t colour(Setting setting) const;
     double real(Setting setting) const;

@@ -31,6 +31,7 @@ enum class SettingForm {
     Colour,  // 0x00BBGGRR, read as "&H..." or decimal, written as decimal
     Flag,    // on only for exactly "Oui"
     Real,    // written with a full stop, read with a full stop or a comma
+    Divisor, // a real above 0: the palette divides by it
     Integer, // 16-bit
     Letter,  // kept as stored
 };
@@ -53,9 +54,9 @@ inline constexpr std::array<SettingSpec, 18> SettingsTable{{
     {Setting::DisplayBack, "Couleurs de l'interface", "Visualisation, dossiers, etc.", SettingForm::Colour, "&HD2D200"},
     {Setting::Tooltips, "Affichage des info-bulles", "Valeur", SettingForm::Flag, "Oui"},
     {Setting::Sounds, "Sons", "Sons", SettingForm::Flag, "Oui"},
-    {Setting::RampDivR, "Paramètres", "CouleurDesTroenesR", SettingForm::Real, "2"},
-    {Setting::RampDivG, "Paramètres", "CouleurDesTroenesG", SettingForm::Real, "1"},
-    {Setting::RampDivB, "Paramètres", "CouleurDesTroenesB", SettingForm::Real, "3"},
+    {Setting::RampDivR, "Paramètres", "CouleurDesTroenesR", SettingForm::Divisor, "2"},
+    {Setting::RampDivG, "Paramètres", "CouleurDesTroenesG", SettingForm::Divisor, "1"},
+    {Setting::RampDivB, "Paramètres", "CouleurDesTroenesB", SettingForm::Divisor, "3"},
     {Setting::HedgeHeight, "Paramètres", "HauteurDesTroenes", SettingForm::Real, "4"},
     {Setting::HedgeThickness, "Paramètres", "EpaisseurDesTroenes", SettingForm::Real, "0.3"},
     {Setting::CellSize, "Paramètres", "TailleDesCellules", SettingForm::Real, "0.3"},

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QColorDialog>
 #include <QPushButton>
 #include <QApplication>
 #include <QKeySequence>
@@ -24,7 +25,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <deque>
 #include <memory>
+#include <stdexcept>
+#include <variant>
 
 namespace orbivane {
 namespace {
@@ -128,7 +132,9 @@ TEST_F(FenPrinTest, UnusableStoredValuesGiveDefaultsOrTheirRange)
     store->setText(Setting::CellSize, QStringLiteral("0"));
     store->setText(Setting::Perspective, QStringLiteral("99"));
     store->setText(Setting::GradStart, QStringLiteral("rouge"));
+    store->setText(Setting::RampDivR, QStringLiteral("0"));
     start();
+    EXPECT_EQ(c().Presets[7]->caption(), QStringLiteral("Vert «")) << "a divisor of 0 reads as its default";
     EXPECT_DOUBLE_EQ(maze().HedgeHeight, 4.0);
     EXPECT_DOUBLE_EQ(maze().CellSize, 0.2);
     EXPECT_EQ(c().VScroll1->value(), 60);
@@ -598,6 +604,261 @@ TEST_F(FenPrinTest, TheSoundButtonSwitchesAndRemembers)
 
     QTest::mouseClick(c().CmdSons, Qt::LeftButton);
     EXPECT_EQ(stored(Setting::Sounds), QStringLiteral("Non"));
+}
+
+// Answers the colour commands from a script, and keeps the colour each choice started from.
+class ScriptedChooser final : public ColourChooser {
+public:
+    enum Failure : std::uint8_t { Cancel, Throw };
+    using Answer = std::variant<std::uint32_t, Failure>;
+
+    std::optional<std::uint32_t> choose(std::uint32_t start, QWidget&) override
+    {
+        starts.push_back(start);
+        const Answer answer = answers.empty() ? Answer{Cancel} : answers.front();
+        if (!answers.empty())
+            answers.pop_front();
+        if (answer == Answer{Throw})
+            throw std::runtime_error("the chooser failed");
+        if (answer == Answer{Cancel})
+            return std::nullopt;
+        return std::get<std::uint32_t>(answer);
+    }
+
+    std::deque<Answer> answers;
+    std::vector<std::uint32_t> starts;
+};
+
+class ColourTest : public FenPrinTest {
+protected:
+    // Starts the window with a scripted chooser.
+    FenPrin& startScripted()
+    {
+        FenPrin& w = start();
+        auto owned = std::make_unique<ScriptedChooser>();
+        chooser = owned.get();
+        w.setColourChooser(std::move(owned));
+        return w;
+    }
+
+    void clickInfosItem(ZibBttn* item) const
+    {
+        QTest::mouseClick(c().CmdApropos, Qt::LeftButton);
+        ASSERT_TRUE(c().PopUpInfos->isVisible());
+        QTest::mouseClick(item, Qt::LeftButton);
+        EXPECT_FALSE(c().PopUpInfos->isVisible());
+    }
+
+    void choosePreset(std::size_t preset) const
+    {
+        QTest::mouseClick(c().CmdCoulLaby, Qt::LeftButton);
+        ASSERT_TRUE(c().PopUpCoulLab->isVisible());
+        QTest::mouseClick(c().Presets[preset], Qt::LeftButton);
+        EXPECT_FALSE(c().PopUpCoulLab->isVisible());
+    }
+
+    int count(const QColor& colour) const
+    {
+        const QImage& picture = window->mazeView().surface();
+        int n = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                n += picture.pixelColor(x, y) == colour;
+        return n;
+    }
+
+    ScriptedChooser* chooser = nullptr;
+};
+
+constexpr std::size_t Orange = 5;
+const QColor OrangeTop(236, 118, 59); // the lightest shade, on the hedge tops
+const QColor VertTop(118, 236, 79);
+
+TEST_F(ColourTest, APresetRedrawsTheRunningRunOnTheSameMazeInItsColours)
+{
+    start();
+    const auto keys = routeKeys(maze(), false);
+    for (std::size_t i = 0; i < 3; ++i)
+        QTest::keyClick(window.get(), keys[i]);
+    QTest::mouseClick(c().CmdSolution, Qt::LeftButton);
+    window->paintHandler(); // what any repaint shows: the hedges, then the path, then the solution
+    ASSERT_TRUE(waitForMaze());
+    ASSERT_GT(count(VertTop), 1000);
+    const QColor walked(0, 0, 255);
+    const QColor solution(255, 0, 0);
+    const int pathPixels = count(walked);
+    const int solutionPixels = count(solution);
+    ASSERT_GT(pathPixels, 0);
+    ASSERT_GT(solutionPixels, 200);
+    const ByteGrid page = maze().Page;
+    const ByteGrid trail = maze().Trail;
+    const std::uint32_t titleStart = c().CmdDeplaceFen->gradientColorStart();
+
+    window->paintHandler(); // a run going when the preset is chosen
+    ASSERT_TRUE(QTest::qWaitFor([this] { return run().phase() == Phase::Rows; }, 5000));
+    choosePreset(Orange);
+    EXPECT_EQ(run().phase(), Phase::Start);
+    EXPECT_FALSE(run().newMazeWanted());
+    ASSERT_TRUE(waitForMaze());
+    EXPECT_EQ(maze().Page, page);
+    EXPECT_EQ(maze().Trail, trail);
+    EXPECT_GT(count(OrangeTop), 1000);
+    EXPECT_EQ(count(VertTop), 0);
+    EXPECT_EQ(count(walked), pathPixels) << "the walked path";
+    EXPECT_EQ(count(solution), solutionPixels) << "the solution shown";
+
+    EXPECT_EQ(stored(Setting::RampDivR), QStringLiteral("1"));
+    EXPECT_EQ(stored(Setting::RampDivG), QStringLiteral("2"));
+    EXPECT_EQ(stored(Setting::RampDivB), QStringLiteral("4"));
+    for (std::size_t i = 0; i < c().Presets.size(); ++i)
+        EXPECT_EQ(c().Presets[i]->caption().endsWith(QStringLiteral(" «")), i == Orange) << i;
+    EXPECT_EQ(c().CmdDeplaceFen->gradientColorStart(), titleStart) << "the interface keeps its colours";
+    EXPECT_FALSE(hasKey("Couleurs de l'interface/Début du dégradé"));
+
+    // The marked preset again: everything once more.
+    store->setText(Setting::RampDivR, QStringLiteral("3"));
+    choosePreset(Orange);
+    EXPECT_EQ(run().phase(), Phase::Start);
+    EXPECT_EQ(stored(Setting::RampDivR), QStringLiteral("1"));
+    EXPECT_EQ(c().Presets[Orange]->caption(), QStringLiteral("Orange «"));
+    ASSERT_TRUE(waitForMaze());
+
+    window.reset();
+    store = std::make_unique<SettingsStore>(path());
+    start();
+    EXPECT_EQ(c().Presets[Orange]->caption(), QStringLiteral("Orange «"));
+    EXPECT_EQ(c().Presets[7]->caption(), QStringLiteral("Vert"));
+    EXPECT_GT(count(OrangeTop), 1000);
+}
+
+TEST_F(ColourTest, ColourCommandsRecolourTheirPartsAndLeaveTheMazeAlone)
+{
+    startScripted();
+    const QImage picture = window->mazeView().surface().copy();
+    const QColor line4 = c().Line4->colour();
+    chooser->answers = {0x0000FFu, 0x00FF00u}; // red, then green
+
+    clickInfosItem(c().CmdCoulDeb);
+    EXPECT_EQ(chooser->starts.back(), 0x808000u) << "the first choice starts from the slot's colour";
+    EXPECT_EQ(stored(Setting::GradStart), QStringLiteral("255"));
+    for (ZibBttn* b : {c().CmdDeplaceFen, c().CmdReduire, c().CmdFermer, c().Forme1, c().Forme4, c().Forme7}) {
+        EXPECT_EQ(b->gradientColorStart(), 0x0000FFu) << b->objectName().toStdString();
+        EXPECT_EQ(b->gradientColorEnd(), 0xE0E0E0u) << b->objectName().toStdString();
+    }
+    for (ZibBttn* b : {c().Forme3, c().Forme5, c().Forme6})
+        EXPECT_EQ(b->gradientColorEnd(), 0x0000FFu) << b->objectName().toStdString();
+    for (zibpanel::ZibPanel* p : {c().Forme2, c().PopUpInfos, c().PopUpCoulLab, c().PopUpStyle}) {
+        EXPECT_EQ(p->gradientColorEnd(), 0x0000FFu) << p->objectName().toStdString();
+        EXPECT_EQ(p->gradientColorStart(), 0xE0E0E0u) << p->objectName().toStdString();
+    }
+
+    clickInfosItem(c().CmdAutrTxt);
+    EXPECT_EQ(chooser->starts.back(), 0x0000FFu) << "a later choice starts from the colour picked last";
+    EXPECT_EQ(stored(Setting::OtherText), QStringLiteral("65280"));
+    for (ZibBttn* item : c().menuItems())
+        EXPECT_EQ(item->foreColor(), 0x00FF00u) << item->objectName().toStdString();
+    EXPECT_EQ(c().LblChangerCoul->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+    for (SeparatorLine* line : {c().Line1, c().Line2, c().Line3})
+        EXPECT_EQ(line->colour(), QColor(0, 255, 0));
+    EXPECT_EQ(c().Line4->colour(), line4);
+    EXPECT_EQ(c().CmdDeplaceFen->foreColor(), 0x808000u) << "the title keeps the button text colour";
+
+    for (const ColourSlot& slot : general.Colours)
+        EXPECT_FALSE(slot.Editing);
+    EXPECT_EQ(run().phase(), Phase::Finished);
+    EXPECT_FALSE(run().active());
+    EXPECT_EQ(window->mazeView().surface(), picture);
+    EXPECT_EQ(window->mazeView().state().Palette.colour(12), (Rgb{118, 236, 79})) << "the hedges stay green";
+}
+
+TEST_F(ColourTest, AChoiceThatFailsKeepsTheColourAndWritesItBackAsItWas)
+{
+    store->setText(Setting::ButtonLight, QStringLiteral("&h6cffde")); // a form the program never writes
+    startScripted();
+    chooser->answers = {ScriptedChooser::Cancel, ScriptedChooser::Throw, 0x1000000u, 0x0000FFu, ScriptedChooser::Cancel};
+
+    clickInfosItem(c().CmdCoulDeb); // cancelled
+    EXPECT_EQ(stored(Setting::GradStart), QStringLiteral("&H808000"));
+    clickInfosItem(c().CmdCoulFondFen); // the chooser fails
+    EXPECT_EQ(stored(Setting::WindowBack), QStringLiteral("&H808000"));
+    clickInfosItem(c().CmdLumiere); // not a 24-bit colour
+    EXPECT_EQ(stored(Setting::ButtonLight), QStringLiteral("&h6cffde"));
+    EXPECT_EQ(c().CmdFermer->highlightColor(), 0x6CFFDEu);
+    EXPECT_EQ(c().CmdDeplaceFen->gradientColorStart(), 0x808000u);
+
+    clickInfosItem(c().CmdCoulDeb);
+    clickInfosItem(c().CmdCoulDeb); // cancelled after a choice
+    EXPECT_EQ(stored(Setting::GradStart), QStringLiteral("255"));
+    EXPECT_EQ(general.colour(InterfaceColour::GradStart), 0x0000FFu);
+    EXPECT_EQ(c().Forme3->gradientColorEnd(), 0x0000FFu);
+    for (const ColourSlot& slot : general.Colours)
+        EXPECT_FALSE(slot.Editing);
+}
+
+TEST_F(ColourTest, ResetWritesTheSevenDefaultsAsDecimalText)
+{
+    startScripted();
+    chooser->answers = {0x0000FFu, 0x00FF00u};
+    clickInfosItem(c().CmdCoulTxt);
+    clickInfosItem(c().CmdCoulVisu);
+    clickInfosItem(c().CmdReset);
+    const std::array<const char*, 7> expected{"8421376", "14737632", "8421376", "14614380",
+                                              "16777215", "8421376",  "13816320"};
+    const std::array<Setting, 7> settings{Setting::GradStart, Setting::GradEnd,    Setting::ButtonText, Setting::ButtonLight,
+                                          Setting::OtherText, Setting::WindowBack, Setting::DisplayBack};
+    for (std::size_t i = 0; i < settings.size(); ++i)
+        EXPECT_EQ(stored(settings[i]), QString::fromLatin1(expected[i])) << i;
+    EXPECT_EQ(c().CmdFermer->foreColor(), 0x808000u);
+    EXPECT_EQ(general.colour(InterfaceColour::DisplayBack), 0xD2D200u);
+}
+
+TEST_F(ColourTest, ANewWindowBackgroundRedrawsTheSamePictureOnIt)
+{
+    startScripted();
+    const QColor before(0, 128, 128);
+    const int background = count(before);
+    ASSERT_GT(background, 1000);
+    const ByteGrid page = maze().Page;
+    chooser->answers = {0x0000FFu};
+    clickInfosItem(c().CmdCoulFondFen);
+    EXPECT_EQ(run().phase(), Phase::Start);
+    ASSERT_TRUE(waitForMaze());
+    EXPECT_EQ(maze().Page, page);
+    EXPECT_EQ(count(before), 0);
+    EXPECT_EQ(count(QColor(255, 0, 0)), background);
+    EXPECT_EQ(window->palette().color(QPalette::Window), QColor(255, 0, 0));
+}
+
+TEST_F(ColourTest, TheColourDialogIsModalAndStartsFromTheColourPickedLast)
+{
+    start();
+    const MazeState before = maze();
+    const Qt::Key firstStep = routeKeys(maze(), false).front();
+    std::vector<QColor> starts;
+    auto answer = [&](bool accept) {
+        QTimer::singleShot(0, [&, accept] {
+            auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->parentWidget(), window.get());
+            starts.push_back(dialog->currentColor());
+            QTest::keyClick(window->windowHandle(), firstStep);
+            QTest::keyClick(window.get(), firstStep);
+            dialog->setCurrentColor(QColor(255, 0, 0));
+            accept ? dialog->accept() : dialog->reject();
+        });
+    };
+    answer(true);
+    clickInfosItem(c().CmdCoulDeb);
+    answer(false);
+    clickInfosItem(c().CmdCoulFin);
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(starts[0], QColor(0, 128, 128)) << "the slot's own colour before the first pick";
+    EXPECT_EQ(starts[1], QColor(255, 0, 0)) << "the colour picked last";
+    EXPECT_EQ(stored(Setting::GradStart), QStringLiteral("255"));
+    EXPECT_EQ(stored(Setting::GradEnd), QStringLiteral("&HE0E0E0"));
+    EXPECT_EQ(maze().Trail, before.Trail) << "no key reached the maze";
+    EXPECT_EQ(maze().PosX, before.PosX);
+    EXPECT_EQ(maze().PosY, before.PosY);
 }
 
 } // namespace

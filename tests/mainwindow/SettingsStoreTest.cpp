@@ -99,6 +99,7 @@ TEST_P(StoredValueTest, ReadsWhatConvertsAndFallsBackOtherwise)
         EXPECT_EQ(store.flag(c.setting), c.expected != 0);
         break;
     case SettingForm::Real:
+    case SettingForm::Divisor:
         EXPECT_DOUBLE_EQ(store.real(c.setting), c.expected);
         break;
     case SettingForm::Integer:
@@ -124,6 +125,10 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredCase{"RealWithFullStop", Setting::CellSize, "0.45", 0.45},
                     StoredCase{"RealNotANumber", Setting::HedgeHeight, "haute", 4},
                     StoredCase{"RealEmpty", Setting::HedgeHeight, "", 4},
+                    StoredCase{"DivisorAboveZero", Setting::RampDivG, "0,5", 0.5},
+                    StoredCase{"DivisorZero", Setting::RampDivR, "0", 2},
+                    StoredCase{"DivisorNegative", Setting::RampDivB, "-3", 3},
+                    StoredCase{"DivisorNotANumber", Setting::RampDivG, "vert", 1},
                     StoredCase{"Integer", Setting::Perspective, "52", 52},
                     StoredCase{"IntegerPast16Bits", Setting::Perspective, "40000", 30},
                     StoredCase{"IntegerWithFraction", Setting::Perspective, "45.5", 30}),
