@@ -8,6 +8,7 @@
 #include "PictureLoader.h"
 #include "ZibColors.h"
 #include "ZibPanelHost.h"
+#include "panel/InputCodes.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -29,30 +30,6 @@ namespace zibpanel {
 namespace {
 
 Q_LOGGING_CATEGORY(inputLog, "zibpanel.input")
-
-short buttonCode(Qt::MouseButtons buttons)
-{
-    short code = 0;
-    if (buttons & Qt::LeftButton)
-        code |= ZibPanel::LeftButton;
-    if (buttons & Qt::RightButton)
-        code |= ZibPanel::RightButton;
-    if (buttons & Qt::MiddleButton)
-        code |= ZibPanel::MiddleButton;
-    return code;
-}
-
-short shiftCode(Qt::KeyboardModifiers modifiers)
-{
-    short code = 0;
-    if (modifiers & Qt::ShiftModifier)
-        code |= ZibPanel::ShiftMask;
-    if (modifiers & Qt::ControlModifier)
-        code |= ZibPanel::CtrlMask;
-    if (modifiers & Qt::AltModifier)
-        code |= ZibPanel::AltMask;
-    return code;
-}
 
 int effectOf(Qt::DropAction action)
 {
@@ -680,7 +657,7 @@ bool ZibPanel::eventFilter(QObject* watched, QEvent* event)
 void ZibPanel::handleKey(QKeyEvent* event)
 {
     short code = VirtualKeyCode(event->key(), event->modifiers());
-    short shift = shiftCode(event->modifiers());
+    short shift = ShiftCode(event->modifiers());
     if (event->type() == QEvent::KeyRelease) {
         Q_EMIT KeyUp(&code, &shift);
         return;
@@ -722,7 +699,7 @@ void ZibPanel::resizeEvent(QResizeEvent*)
 
 void ZibPanel::raiseMouse(QMouseEvent* event, void (ZibPanel::*signal)(short*, short*, float*, float*), short button)
 {
-    short shift = shiftCode(event->modifiers());
+    short shift = ShiftCode(event->modifiers());
     float x = static_cast<float>(event->position().x());
     float y = static_cast<float>(event->position().y());
     Q_EMIT(this->*signal)(&button, &shift, &x, &y);
@@ -730,17 +707,17 @@ void ZibPanel::raiseMouse(QMouseEvent* event, void (ZibPanel::*signal)(short*, s
 
 void ZibPanel::mousePressEvent(QMouseEvent* event)
 {
-    raiseMouse(event, &ZibPanel::MouseDown, buttonCode(event->button()));
+    raiseMouse(event, &ZibPanel::MouseDown, MouseButtonCode(event->button()));
 }
 
 void ZibPanel::mouseMoveEvent(QMouseEvent* event)
 {
-    raiseMouse(event, &ZibPanel::MouseMove, buttonCode(event->buttons()));
+    raiseMouse(event, &ZibPanel::MouseMove, MouseButtonCode(event->buttons()));
 }
 
 void ZibPanel::mouseReleaseEvent(QMouseEvent* event)
 {
-    const short button = buttonCode(event->button());
+    const short button = MouseButtonCode(event->button());
     raiseMouse(event, &ZibPanel::MouseUp, button);
     if (button == LeftButton)
         Q_EMIT Click();
@@ -784,8 +761,8 @@ DropArgs dropArgs(const QDropEvent* event)
 {
     return {event->mimeData(),
             effectOf(event->proposedAction()),
-            buttonCode(event->buttons()),
-            shiftCode(event->modifiers()),
+            MouseButtonCode(event->buttons()),
+            ShiftCode(event->modifiers()),
             static_cast<float>(event->position().x()),
             static_cast<float>(event->position().y())};
 }

@@ -3,6 +3,7 @@
 #include "PanelLimits.h"
 #include "ZibPanel6Export.h"
 #include "ZibPanelEnums.h"
+#include "panel/InputCodes.h"
 
 #include <QFont>
 #include <QImage>
@@ -88,8 +89,8 @@ public:
     };
 
     // Mouse button and shift state values of the mouse and key events.
-    enum : short { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
-    enum : short { ShiftMask = 1, CtrlMask = 2, AltMask = 4 };
+    using enum MouseButtonBits;
+    using enum ShiftBits;
     // Drop effects, and the states of OLEDragOver.
     enum : int { DropEffectNone = 0, DropEffectCopy = 1, DropEffectMove = 2 };
     enum : short { DragEnter = 0, DragLeave = 1, DragOver = 2 };
