@@ -3,51 +3,40 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace zibpanel {
 namespace {
 
-struct ButtonCase {
+struct InputCase {
     const char* name;
     Qt::MouseButtons buttons;
-    short code;
-};
-
-class MouseButtonCodeTest : public testing::TestWithParam<ButtonCase> {};
-
-TEST_P(MouseButtonCodeTest, GivesOneBitPerButton)
-{
-    EXPECT_EQ(MouseButtonCode(GetParam().buttons), GetParam().code);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, MouseButtonCodeTest,
-    testing::Values(ButtonCase{"None", Qt::NoButton, 0}, ButtonCase{"Left", Qt::LeftButton, 1},
-                    ButtonCase{"Right", Qt::RightButton, 2}, ButtonCase{"Middle", Qt::MiddleButton, 4},
-                    ButtonCase{"LeftAndMiddle", Qt::LeftButton | Qt::MiddleButton, 5},
-                    ButtonCase{"AllThree", Qt::LeftButton | Qt::RightButton | Qt::MiddleButton, 7},
-                    ButtonCase{"BackAddsNothing", Qt::BackButton | Qt::RightButton, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-struct ShiftCase {
-    const char* name;
     Qt::KeyboardModifiers modifiers;
-    short code;
+    short button;
+    short shift;
 };
 
-class ShiftCodeTest : public testing::TestWithParam<ShiftCase> {};
+class InputCodesTest : public testing::TestWithParam<InputCase> {};
 
-TEST_P(ShiftCodeTest, GivesOneBitPerModifier)
+TEST_P(InputCodesTest, GiveOneBitPerButtonAndPerModifier)
 {
-    EXPECT_EQ(ShiftCode(GetParam().modifiers), GetParam().code);
+    const InputCase& c = GetParam();
+    EXPECT_EQ(MouseButtonCode(c.buttons), c.button);
+    EXPECT_EQ(ShiftCode(c.modifiers), c.shift);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Modifiers, ShiftCodeTest,
-    testing::Values(ShiftCase{"None", Qt::NoModifier, 0}, ShiftCase{"Shift", Qt::ShiftModifier, 1},
-                    ShiftCase{"Control", Qt::ControlModifier, 2}, ShiftCase{"Alt", Qt::AltModifier, 4},
-                    ShiftCase{"ShiftAlt", Qt::ShiftModifier | Qt::AltModifier, 5},
-                    ShiftCase{"AllThree", Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, 7},
-                    ShiftCase{"KeypadAndMetaAddNothing", Qt::KeypadModifier | Qt::MetaModifier | Qt::ControlModifier, 2}),
+    States, InputCodesTest,
+    testing::Values(InputCase{"Nothing", Qt::NoButton, Qt::NoModifier, 0, 0},
+                    InputCase{"LeftWithShift", Qt::LeftButton, Qt::ShiftModifier, 1, 1},
+                    InputCase{"RightWithControl", Qt::RightButton, Qt::ControlModifier, 2, 2},
+                    InputCase{"MiddleWithAlt", Qt::MiddleButton, Qt::AltModifier, 4, 4},
+                    InputCase{"LeftAndMiddleWithShiftAndAlt", Qt::LeftButton | Qt::MiddleButton,
+                              Qt::ShiftModifier | Qt::AltModifier, 5, 5},
+                    InputCase{"AllThreeOfEach", Qt::LeftButton | Qt::RightButton | Qt::MiddleButton,
+                              Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, 7, 7},
+                    InputCase{"BackKeypadAndMetaAddNothing", Qt::BackButton | Qt::RightButton,
+                              Qt::KeypadModifier | Qt::MetaModifier | Qt::ControlModifier, 2, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
