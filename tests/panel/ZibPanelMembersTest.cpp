@@ -19,7 +19,7 @@
 
 namespace zibpanel {
 
-// Found by the failure messages next to the member type.
+// Names the member in failure messages; it sits beside the type so that GoogleTest finds it.
 static void PrintTo(const ZibPanelMember& member, std::ostream* os)
 {
     *os << member.name;
