@@ -1,5 +1,6 @@
 #include "mainwindow/ZibBttn.h"
 
+#include "panel/InputCodes.h"
 #include "panel/ZibColors.h"
 
 #include <QLinearGradient>
@@ -7,34 +8,6 @@
 #include <QPainter>
 
 namespace orbivane {
-
-namespace {
-
-int buttonCode(Qt::MouseButtons buttons)
-{
-    int code = 0;
-    if (buttons & Qt::LeftButton)
-        code |= ZibBttn::LeftButton;
-    if (buttons & Qt::RightButton)
-        code |= ZibBttn::RightButton;
-    if (buttons & Qt::MiddleButton)
-        code |= ZibBttn::MiddleButton;
-    return code;
-}
-
-int shiftCode(Qt::KeyboardModifiers modifiers)
-{
-    int code = 0;
-    if (modifiers & Qt::ShiftModifier)
-        code |= ZibBttn::ShiftMask;
-    if (modifiers & Qt::ControlModifier)
-        code |= ZibBttn::CtrlMask;
-    if (modifiers & Qt::AltModifier)
-        code |= ZibBttn::AltMask;
-    return code;
-}
-
-} // namespace
 
 ZibBttn::ZibBttn(QWidget* parent, Look look) : QWidget(parent), look_(look)
 {
@@ -165,13 +138,13 @@ void ZibBttn::mousePressEvent(QMouseEvent* event)
 {
     pressed_ = event->button() == Qt::LeftButton;
     const QPoint at = event->position().toPoint();
-    emit MouseDown(buttonCode(event->button()), shiftCode(event->modifiers()), at.x(), at.y());
+    emit MouseDown(zibpanel::MouseButtonCode(event->button()), zibpanel::ShiftCode(event->modifiers()), at.x(), at.y());
 }
 
 void ZibBttn::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
-    emit MouseMove(buttonCode(event->buttons()), shiftCode(event->modifiers()), at.x(), at.y());
+    emit MouseMove(zibpanel::MouseButtonCode(event->buttons()), zibpanel::ShiftCode(event->modifiers()), at.x(), at.y());
 }
 
 void ZibBttn::mouseReleaseEvent(QMouseEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "panel/InputCodes.h"
+
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -37,9 +39,9 @@ public:
         Picture,  // the command column: Picture, HoverPicture under the mouse, DisabledPicture
     };
 
-    // The mouse button and shift state values of MouseDown and MouseMove.
-    enum : int { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
-    enum : int { ShiftMask = 1, CtrlMask = 2, AltMask = 4 };
+    // The mouse button and shift state values of MouseDown and MouseMove, as the panels give them.
+    using enum zibpanel::MouseButtonBits;
+    using enum zibpanel::ShiftBits;
 
     explicit ZibBttn(QWidget* parent = nullptr, Look look = Look::Gradient);
 

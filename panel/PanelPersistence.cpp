@@ -1,7 +1,9 @@
 #include "PanelPersistence.h"
 
 #include <QBuffer>
+#include <QFont>
 #include <QMetaType>
+#include <QPixmap>
 
 #include <cmath>
 #include <limits>
@@ -44,6 +46,98 @@ std::optional<long long> wholeNumber(const QVariant& v)
     return static_cast<long long>(d);
 }
 
+std::optional<QVariant> colourFrom(const QVariant& v)
+{
+    const auto n = wholeNumber(v);
+    // Signed 32-bit values stand for the system colours too.
+    if (n && *n >= std::numeric_limits<std::int32_t>::min() && *n <= std::numeric_limits<std::uint32_t>::max())
+        return QVariant::fromValue(static_cast<std::uint32_t>(*n));
+    return std::nullopt;
+}
+
+std::optional<QVariant> flagFrom(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::Bool)
+        return v;
+    if (isNumber(v))
+        return QVariant(v.toDouble() != 0);
+    if (v.typeId() != QMetaType::QString)
+        return std::nullopt;
+    const QString t = v.toString().trimmed();
+    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return QVariant(true);
+    if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return QVariant(false);
+    return std::nullopt;
+}
+
+std::optional<QVariant> numberFrom(const QVariant& v)
+{
+    const auto n = wholeNumber(v);
+    if (n && *n >= std::numeric_limits<short>::min() && *n <= std::numeric_limits<short>::max())
+        return QVariant::fromValue(static_cast<short>(*n));
+    return std::nullopt;
+}
+
+std::optional<QVariant> textFrom(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QString)
+        return v;
+    return std::nullopt;
+}
+
+std::optional<QVariant> fontFrom(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QFont)
+        return v;
+    QFont font;
+    if (v.typeId() == QMetaType::QString && font.fromString(v.toString()))
+        return QVariant::fromValue(font);
+    return std::nullopt;
+}
+
+// A stored value in the type of the property it is loaded into.
+std::optional<QVariant> converted(MemberType type, const QVariant& stored)
+{
+    switch (type) {
+    case MemberType::Colour:
+        return colourFrom(stored);
+    case MemberType::Flag:
+        return flagFrom(stored);
+    case MemberType::Number:
+        return numberFrom(stored);
+    case MemberType::Text:
+        return textFrom(stored);
+    case MemberType::Font:
+        return fontFrom(stored);
+    default:
+        return std::nullopt;
+    }
+}
+
+// A property's value in the form a bag keeps it in, which JSON can carry.
+QVariant storedForm(MemberType type, const QVariant& value)
+{
+    switch (type) {
+    case MemberType::Colour:
+        return QVariant(static_cast<qlonglong>(value.toUInt()));
+    case MemberType::Flag:
+        return QVariant(value.toBool());
+    case MemberType::Number:
+        return QVariant(value.toInt());
+    case MemberType::Text:
+        return QVariant(value.toString());
+    case MemberType::Font:
+        return QVariant(value.value<QFont>().toString());
+    case MemberType::Picture:
+        return QVariant(EncodePicture(value.value<QImage>()));
+    case MemberType::Icon:
+        return QVariant(EncodePicture(value.value<QPixmap>().toImage()));
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 QString EncodePicture(const QImage& image)
@@ -73,105 +167,20 @@ std::optional<StoredPicture> ReadStoredPicture(const QVariant& value)
     return StoredPicture{{}, QByteArray::fromBase64(QStringView(text).mid(PngPrefix.size()).toLatin1())};
 }
 
-void PanelReader::colour(const char* key, std::uint32_t defaultValue, const std::function<void(std::uint32_t)>& set) const
+std::optional<QVariant> ReadMember(const ZibPropertyBag& bag, const ZibPanelMember& member, const QVariant& defaultValue)
 {
-    const auto v = bag_.readProperty(QString::fromLatin1(key));
-    if (!v)
-        return set(defaultValue);
-    const auto n = wholeNumber(*v);
-    // Signed 32-bit values stand for the system colours too.
-    if (n && *n >= std::numeric_limits<std::int32_t>::min() && *n <= std::numeric_limits<std::uint32_t>::max())
-        set(static_cast<std::uint32_t>(*n));
+    const auto stored = bag.readProperty(QString::fromLatin1(member.persistedKey()));
+    if (member.type == MemberType::Picture || member.type == MemberType::Icon)
+        return stored.value_or(storedForm(member.type, defaultValue));
+    if (!stored)
+        return defaultValue;
+    return converted(member.type, *stored);
 }
 
-void PanelReader::flag(const char* key, bool defaultValue, const std::function<void(bool)>& set) const
+void WriteMember(ZibPropertyBag& bag, const ZibPanelMember& member, const QVariant& value, const QVariant& defaultValue)
 {
-    const auto v = bag_.readProperty(QString::fromLatin1(key));
-    if (!v)
-        return set(defaultValue);
-    if (v->typeId() == QMetaType::Bool)
-        return set(v->toBool());
-    if (isNumber(*v))
-        return set(v->toDouble() != 0);
-    if (v->typeId() == QMetaType::QString) {
-        const QString t = v->toString().trimmed();
-        if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-            set(true);
-        else if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
-            set(false);
-    }
-}
-
-void PanelReader::number(const char* key, short defaultValue, const std::function<void(short)>& set) const
-{
-    const auto v = bag_.readProperty(QString::fromLatin1(key));
-    if (!v)
-        return set(defaultValue);
-    const auto n = wholeNumber(*v);
-    if (n && *n >= std::numeric_limits<short>::min() && *n <= std::numeric_limits<short>::max())
-        set(static_cast<short>(*n));
-}
-
-void PanelReader::text(const char* key, const QString& defaultValue, const std::function<void(const QString&)>& set) const
-{
-    const auto v = bag_.readProperty(QString::fromLatin1(key));
-    if (!v)
-        return set(defaultValue);
-    if (v->typeId() == QMetaType::QString)
-        set(v->toString());
-}
-
-void PanelReader::font(const char* key, const QFont& defaultValue, const std::function<void(const QFont&)>& set) const
-{
-    const auto v = bag_.readProperty(QString::fromLatin1(key));
-    if (!v)
-        return set(defaultValue);
-    if (v->typeId() == QMetaType::QFont)
-        return set(v->value<QFont>());
-    QFont font;
-    if (v->typeId() == QMetaType::QString && font.fromString(v->toString()))
-        set(font);
-}
-
-void PanelReader::stored(const char* key, const QVariant& defaultValue, const std::function<void(const QVariant&)>& set) const
-{
-    set(bag_.readProperty(QString::fromLatin1(key)).value_or(defaultValue));
-}
-
-void PanelWriter::colour(const char* key, std::uint32_t value, std::uint32_t defaultValue)
-{
-    bag_.writeProperty(QString::fromLatin1(key), QVariant(static_cast<qlonglong>(value)),
-                       QVariant(static_cast<qlonglong>(defaultValue)));
-}
-
-void PanelWriter::flag(const char* key, bool value, bool defaultValue)
-{
-    bag_.writeProperty(QString::fromLatin1(key), QVariant(value), QVariant(defaultValue));
-}
-
-void PanelWriter::number(const char* key, short value, short defaultValue)
-{
-    bag_.writeProperty(QString::fromLatin1(key), QVariant(static_cast<int>(value)), QVariant(static_cast<int>(defaultValue)));
-}
-
-void PanelWriter::text(const char* key, const QString& value)
-{
-    bag_.writeProperty(QString::fromLatin1(key), QVariant(value), QVariant(QString()));
-}
-
-void PanelWriter::font(const char* key, const QFont& value, const QFont& defaultValue)
-{
-    bag_.writeProperty(QString::fromLatin1(key), QVariant(value.toString()), QVariant(defaultValue.toString()));
-}
-
-void PanelWriter::picture(const char* key, const QImage& value)
-{
-    bag_.writeProperty(QString::fromLatin1(key), QVariant(EncodePicture(value)), QVariant(QString()));
-}
-
-void PanelWriter::pixmap(const char* key, const QPixmap& value)
-{
-    picture(key, value.toImage());
+    bag.writeProperty(QString::fromLatin1(member.persistedKey()), storedForm(member.type, value),
+                      storedForm(member.type, defaultValue));
 }
 
 } // namespace zibpanel

@@ -1,51 +1,23 @@
 #pragma once
 
 #include "ZibPropertyBag.h"
+#include "panel/ZibPanelMembers.h"
 
-#include <QFont>
 #include <QImage>
-#include <QPixmap>
 
-#include <cstdint>
-#include <functional>
+#include <optional>
 
 namespace zibpanel {
 
-// Reads the panel's keys one at a time: an absent key gives its default, a key whose value
-// does not convert leaves the property as it was.
-class PanelReader {
-public:
-    explicit PanelReader(const ZibPropertyBag& bag) : bag_(bag) {}
+// Reads a property's key: its default when the key is absent, the stored value converted to
+// the property's type, or nothing when it does not convert (the property stays as it was).
+// Pictures and icons come back as stored (an absent one as its default would be stored), so
+// that the caller can bound and place their decoding.
+std::optional<QVariant> ReadMember(const ZibPropertyBag& bag, const ZibPanelMember& member, const QVariant& defaultValue);
 
-    void colour(const char* key, std::uint32_t defaultValue, const std::function<void(std::uint32_t)>& set) const;
-    void flag(const char* key, bool defaultValue, const std::function<void(bool)>& set) const;
-    void number(const char* key, short defaultValue, const std::function<void(short)>& set) const;
-    void text(const char* key, const QString& defaultValue, const std::function<void(const QString&)>& set) const;
-    void font(const char* key, const QFont& defaultValue, const std::function<void(const QFont&)>& set) const;
-    // Hands over the stored value (the default when the key is absent) undecoded, so that the
-    // caller can bound and place its decoding.
-    void stored(const char* key, const QVariant& defaultValue, const std::function<void(const QVariant&)>& set) const;
-
-private:
-    const ZibPropertyBag& bag_;
-};
-
-// Writes the panel's keys; the bag leaves out values equal to their defaults.
-class PanelWriter {
-public:
-    explicit PanelWriter(ZibPropertyBag& bag) : bag_(bag) {}
-
-    void colour(const char* key, std::uint32_t value, std::uint32_t defaultValue);
-    void flag(const char* key, bool value, bool defaultValue);
-    void number(const char* key, short value, short defaultValue);
-    void text(const char* key, const QString& value);
-    void font(const char* key, const QFont& value, const QFont& defaultValue);
-    void picture(const char* key, const QImage& value);
-    void pixmap(const char* key, const QPixmap& value);
-
-private:
-    ZibPropertyBag& bag_;
-};
+// Writes a property's value under its key in the form the property's type is kept in; the bag
+// leaves out a value equal to the default.
+void WriteMember(ZibPropertyBag& bag, const ZibPanelMember& member, const QVariant& value, const QVariant& defaultValue);
 
 // A picture as stored in a bag: a PNG data address, which JSON can carry.
 QString EncodePicture(const QImage& image);

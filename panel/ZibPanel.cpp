@@ -8,6 +8,7 @@
 #include "PictureLoader.h"
 #include "ZibColors.h"
 #include "ZibPanelHost.h"
+#include "panel/InputCodes.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -20,39 +21,17 @@
 #include <QPointer>
 #include <QToolTip>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace zibpanel {
 
 namespace {
 
 Q_LOGGING_CATEGORY(inputLog, "zibpanel.input")
-
-short buttonCode(Qt::MouseButtons buttons)
-{
-    short code = 0;
-    if (buttons & Qt::LeftButton)
-        code |= ZibPanel::LeftButton;
-    if (buttons & Qt::RightButton)
-        code |= ZibPanel::RightButton;
-    if (buttons & Qt::MiddleButton)
-        code |= ZibPanel::MiddleButton;
-    return code;
-}
-
-short shiftCode(Qt::KeyboardModifiers modifiers)
-{
-    short code = 0;
-    if (modifiers & Qt::ShiftModifier)
-        code |= ZibPanel::ShiftMask;
-    if (modifiers & Qt::ControlModifier)
-        code |= ZibPanel::CtrlMask;
-    if (modifiers & Qt::AltModifier)
-        code |= ZibPanel::AltMask;
-    return code;
-}
 
 int effectOf(Qt::DropAction action)
 {
@@ -98,77 +77,30 @@ Qt::CursorShape cursorShape(short pointer)
 
 constexpr short CustomPointer = 99;
 
-struct Member {
-    int id;
-    const char* name;
-};
-
-constexpr std::array<Member, 22> Members{{
-    {ZibPanel::IdCaption, "Caption"},
-    {ZibPanel::IdCaptionAlign, "CaptionAlign"},
-    {ZibPanel::IdBackColor, "BackColor"},
-    {ZibPanel::IdForeColor, "ForeColor"},
-    {ZibPanel::IdEnabled, "Enabled"},
-    {ZibPanel::IdFont, "Font"},
-    {ZibPanel::IdBorderStyle, "BorderStyle"},
-    {ZibPanel::IdPicture, "Picture"},
-    {ZibPanel::IdGradientBackColor, "GradientBackColor"},
-    {ZibPanel::IdGradientColorStart, "GradientColorStart"},
-    {ZibPanel::IdGradientColorEnd, "GradientColorEnd"},
-    {ZibPanel::IdGradientSens, "GradientSens"},
-    {ZibPanel::IdHdc, "hdc"},
-    {ZibPanel::IdHWnd, "hWnd"},
-    {ZibPanel::IdToolTipText, "ToolTipText"},
-    {ZibPanel::IdURLPicture, "URLPicture"},
-    {ZibPanel::IdMouseIcon, "MouseIcon"},
-    {ZibPanel::IdMousePointer, "MousePointer"},
-    {ZibPanel::IdCaptionSens, "CaptionSens"},
-    {ZibPanel::IdMaskColor, "MaskColor"},
-    {ZibPanel::IdUseMaskColor, "UseMaskColor"},
-    {ZibPanel::IdOLEDropMode, "OLEDropMode"},
-}};
-
-const char* memberName(int id)
+// The first row of the member table that matches, or null.
+const ZibPanelMember* findMember(auto matches)
 {
-    for (const auto& member : Members)
-        if (member.id == id)
-            return member.name;
-    return nullptr;
+    const auto members = ZibPanelMembers();
+    const auto found = std::ranges::find_if(members, matches);
+    return found == members.end() ? nullptr : &*found;
 }
 
-// The members' descriptions for designers.
-constexpr std::array<std::pair<const char*, const char*>, 30> Descriptions{{
-    {"Caption", "Renvoie ou définit le texte affiché dans le contrôle."},
-    {"CaptionAlign", "Renvoie ou définit la position du texte affiché dans le contrôle."},
-    {"BackColor", "Renvoie ou définit la couleur de fond du contrôle."},
-    {"ForeColor", "Renvoie ou définit la couleur du texte affiché par le contrôle."},
-    {"Enabled", "Renvoie ou définit si le contrôle répond aux actions de l'utilisateur.Un texte vertical (CaptionSens = CaptionVertical) n'est jamais affiché grisé."},
-    {"Font", "Renvoie ou définit le style de police utilisé par le contrôle."},
-    {"BorderStyle", "Renvoie ou définit le style de bordure du contrôle."},
-    {"Picture", "Renvoie ou définit un graphisme à afficher dans un contrôle."},
-    {"GradientBackColor", "Renvoie ou définit si le contrôle affiche un dégradé de couleur."},
-    {"GradientColorStart", "Renvoie ou définit la couleur de début du dégradé."},
-    {"GradientColorEnd", "Renvoie ou définit la couleur de fin du dégradé."},
-    {"GradientSens", "Renvoie ou définit le sens du dégradé."},
-    {"hdc", "Renvoie un descripteur (issu de Microsoft Windows) vers le contexte du périphérique de l'objet."},
-    {"hWnd", "Renvoie un descripteur (issu de Microsoft Windows) vers une fenêtre d'objet."},
-    {"ToolTipText", "Renvoie ou définit le texte de l'info-bulle qui s'affiche lorsque la souris est placée sur le contrôle."},
-    {"ShowAboutBox", "Affiche la boite de dialogue À propos de."},
-    {"URLPicture", "Renvoie ou définit l'adresse URL de l'image à télécharger dans la propriété Picture.."},
-    {"MouseIcon", "Définit une icône de souris personnalisée."},
-    {"MousePointer", "Renvoie ou définit le type de pointeur de souris affiché lorsqu'il recouvre une partie de l'objet."},
-    {"CaptionSens", "Renvoie ou définit le sens du texte dans le contrôle. Le sens vertical ne fonctionne qu'avec les polices TrueType."},
-    {"MaskColor", "Renvoie ou définit la couleur spécifiant les zones transparentes dans le MaskPicture."},
-    {"UseMaskColor", "Renvoie ou définit si la couleur de MaskColor est utilisée comme masque, c'est-à-dire pour rendre des zones transparentes."},
-    {"OLEDrag", "Initie un événement OLE glisser-déplacer avec comme source le contrôle donné."},
-    {"OLEDropMode", "Renvoie ou définit si cet objet peut agir comme une cible OLE de glisser-déplacer."},
-    {"OLECompleteDrag", "Survient au contrôle source d'une opération de glisser-déplacer OLE après la fin ou l'annulation d'un glisser-déplacer manuel ou automatique."},
-    {"OLEDragDrop", "Survient lorsque des données sont lâchées sur un contrôle via une opération de glisser-déplacer OLE, alors que OLEDropMode est défini sur manuel."},
-    {"OLEDragOver", "Survient lorsque la souris est déplacée sur le contrôle au cours d'une opération de glisser-déplacer OLE, si sa propriété OLEDropMode est définie sur manuelle."},
-    {"OLEGiveFeedback", "Survient au contrôle source d'une opération de glisser-déplacer OLE lorsque le curseur de la souris doit être modifié."},
-    {"OLESetData", "Survient au contrôle source d'une opération de glisser-déplacer OLE lorsque la cible demande des données qui n'étaient pas fournies au DataObject durant l'événement OLEDragStart."},
-    {"OLEStartDrag", "Survient lorsqu'une opération de glisser-déplacer OLE est initialisée manuellement ou automatiquement."},
-}};
+// The property a host reads and sets by a member id.
+const ZibPanelMember* propertyWithId(int id)
+{
+    return findMember([id](const ZibPanelMember& m) { return m.id == id && m.isProperty(); });
+}
+
+// The members saved layouts keep, in the order of one of the two steps.
+std::vector<const ZibPanelMember*> keptInOrder(int ZibPanelMember::*step)
+{
+    std::vector<const ZibPanelMember*> kept;
+    for (const ZibPanelMember& member : ZibPanelMembers())
+        if (member.*step > 0)
+            kept.push_back(&member);
+    std::ranges::sort(kept, {}, [step](const ZibPanelMember* member) { return member->*step; });
+    return kept;
+}
 
 // Drag data that asks the panel for a format the drop target wants but the drag did not
 // supply.
@@ -225,7 +157,7 @@ ZibPanel::ZibPanel(QWidget* parent, ZibPanelHost* host)
     connect(layoutPicture_, &PictureLoader::failed, this, &ZibPanel::refusePicture);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFont(host_ ? host_->ambientFont() : QApplication::font());
+    setFont(ambientFont());
     resize(98, 39); // 1470 x 585 twips
 }
 
@@ -291,6 +223,8 @@ void ZibPanel::tellHost(const char* name)
 
 void ZibPanel::changed(const char* name)
 {
+    if (storingOnly_)
+        return;
     paintSurface();
     update();
     NotifyChildWindows();
@@ -517,100 +451,90 @@ void ZibPanel::setOLEDropMode(short mode)
 
 bool ZibPanel::setPropertyById(int memberId, const QVariant& value)
 {
-    const char* name = memberName(memberId);
-    return name && setProperty(name, value);
+    const ZibPanelMember* member = propertyWithId(memberId);
+    return member && setProperty(member->name, value);
 }
 
 QVariant ZibPanel::propertyById(int memberId) const
 {
-    const char* name = memberName(memberId);
-    return name ? property(name) : QVariant();
+    const ZibPanelMember* member = propertyWithId(memberId);
+    return member ? property(member->name) : QVariant();
 }
 
 bool ZibPanel::invokeById(int memberId)
 {
-    switch (memberId) {
-    case IdRefresh:
-        Refresh();
-        return true;
-    case IdShowAboutBox:
-        ShowAboutBox();
-        return true;
-    case IdOLEDrag:
-        OLEDrag();
-        return true;
-    default:
-        return false;
-    }
+    const ZibPanelMember* method =
+        findMember([memberId](const ZibPanelMember& m) { return m.id == memberId && m.type == MemberType::Method; });
+    return method && QMetaObject::invokeMethod(this, method->name, Qt::DirectConnection);
 }
 
-QString ZibPanel::memberDescription(const char* member)
+QString ZibPanel::memberDescription(const char* name)
 {
-    for (const auto& [name, text] : Descriptions)
-        if (std::strcmp(name, member) == 0)
-            return QString::fromUtf8(text);
-    return {};
+    const ZibPanelMember* member = findMember([name](const ZibPanelMember& m) { return std::strcmp(m.name, name) == 0; });
+    return member && member->description ? QString::fromUtf8(member->description) : QString();
+}
+
+long long ZibPanel::defaultNumber(MemberId id)
+{
+    return propertyWithId(id)->defaultNumber;
+}
+
+QVariant ZibPanel::memberDefault(const ZibPanelMember& member) const
+{
+    return member.defaultValue(ambientFont());
+}
+
+QFont ZibPanel::ambientFont() const
+{
+    return host_ ? host_->ambientFont() : QApplication::font();
 }
 
 // --- persistence ------------------------------------------------------------------------
 
 void ZibPanel::readProperties(const ZibPropertyBag& bag)
 {
-    PanelReader in(bag);
-    in.colour("MaskColor", 0xC0C0C0, [this](std::uint32_t v) { maskColor_ = v; });
-    in.flag("UseMaskColor", true, [this](bool v) { useMaskColor_ = v; });
-    bool urlGiven = false;
-    in.text("URLPicture", QString(), [&](const QString& v) {
-        urlGiven = !v.isEmpty();
-        if (urlGiven)
-            setURLPicture(v);
-    });
-    if (!urlGiven)
-        in.stored("Picture", QVariant(), [this](const QVariant& v) { loadLayoutPicture(v); });
-    in.colour("BackColor", 0x8000000F, [this](std::uint32_t v) { setBackColor(v); });
-    in.colour("ForeColor", 0, [this](std::uint32_t v) { setForeColor(v); });
-    in.flag("Enabled", true, [this](bool v) { setPanelEnabled(v); });
-    in.font("Font", host_ ? host_->ambientFont() : QApplication::font(), [this](const QFont& v) { setPanelFont(v); });
-    in.number("BorderStyle", 0, [this](short v) { borderStyle_ = static_cast<frameBorderStyleConstants>(v); });
-    in.text("Caption", QString(), [this](const QString& v) { caption_ = limitedText(v); });
-    in.number("CaptionAlign", 0, [this](short v) { captionAlign_ = static_cast<CaptionAlignConstants>(v); });
-    in.flag("GradientBackColor", false, [this](bool v) { gradientBackColor_ = v; });
-    in.colour("GradientColorStart", 0x808080, [this](std::uint32_t v) { gradientStart_ = v; });
-    in.colour("GradientColorEnd", 0xE0E0E0, [this](std::uint32_t v) { gradientEnd_ = v; });
-    in.number("GradientSens", 0, [this](short v) { gradientSens_ = static_cast<GradateSensConstant>(v); });
-    in.text("ToolTipText", QString(), [this](const QString& v) { setToolTipText(v); });
-    in.number("OLEDropMode", 0, [this](short v) { setOLEDropMode(v); });
-    in.stored("MouseIcon", QVariant(), [this](const QVariant& v) { loadLayoutMouseIcon(v); });
-    in.number("MousePointer", 0, [this](short v) { setMousePointer(v); });
-    in.number("CaptionSens", 0, [this](short v) { captionSens_ = static_cast<CaptionSensConstants>(v); });
+    static const std::vector<const ZibPanelMember*> order = keptInOrder(&ZibPanelMember::loadStep);
+    bool addressGiven = false;
+    for (const ZibPanelMember* member : order) {
+        if (member->type == MemberType::Picture && addressGiven)
+            continue; // a layout's address wins over its saved picture
+        const std::optional<QVariant> value = ReadMember(bag, *member, memberDefault(*member));
+        if (!value)
+            continue;
+        if (member->id == IdURLPicture) {
+            addressGiven = !value->toString().isEmpty();
+            if (!addressGiven)
+                continue; // an empty address leaves the picture to its own key
+        }
+        loadMember(*member, *value);
+    }
     accessKey_ = AccessKeyFromCaption(caption_);
     paintSurface();
     update();
 }
 
+void ZibPanel::loadMember(const ZibPanelMember& member, const QVariant& value)
+{
+    if (member.type == MemberType::Picture)
+        return loadLayoutPicture(value);
+    if (member.type == MemberType::Icon)
+        return loadLayoutMouseIcon(value);
+    storingOnly_ = member.loadedBy == LoadedBy::Storing;
+    setProperty(member.name, value);
+    storingOnly_ = false;
+}
+
 void ZibPanel::writeProperties(ZibPropertyBag& bag) const
 {
-    PanelWriter out(bag);
-    out.colour("BackColor", backColor_, 0x8000000F);
-    out.colour("ForeColor", foreColor_, 0);
-    out.flag("Enabled", enabled_, true);
-    out.font("Font", font(), host_ ? host_->ambientFont() : QApplication::font());
-    out.number("BorderStyle", borderStyle_, 0);
-    out.text("Caption", caption_);
-    out.number("CaptionAlign", captionAlign_, 0);
-    out.picture("Picture", picture_);
-    out.flag("GradientBackColor", gradientBackColor_, false);
-    out.colour("GradientColorStart", gradientStart_, 0x808080);
-    out.colour("GradientColorEnd", gradientEnd_, 0xE0E0E0);
-    out.number("GradientSens", gradientSens_, 0);
-    out.text("ToolTipText", ownToolTip_);
-    out.text("URLPicture", urlPicture_);
-    out.pixmap("MouseIcon", mouseIcon_);
-    out.number("MousePointer", mousePointer_, 0);
-    out.number("CaptionSens", captionSens_, 0);
-    out.colour("MaskColor", maskColor_, 0xC0C0C0);
-    out.flag("UseMaskColor", useMaskColor_, true);
-    out.number("OLEDropMode", oleDropMode_, 0);
+    static const std::vector<const ZibPanelMember*> order = keptInOrder(&ZibPanelMember::saveStep);
+    for (const ZibPanelMember* member : order)
+        WriteMember(bag, *member, savedValue(*member), memberDefault(*member));
+}
+
+// A layout keeps the panel's own tooltip text, whatever text the host shows.
+QVariant ZibPanel::savedValue(const ZibPanelMember& member) const
+{
+    return member.id == IdToolTipText ? QVariant(ownToolTip_) : property(member.name);
 }
 
 // --- pictures from a layout -----------------------------------------------------------
@@ -680,7 +604,7 @@ bool ZibPanel::eventFilter(QObject* watched, QEvent* event)
 void ZibPanel::handleKey(QKeyEvent* event)
 {
     short code = VirtualKeyCode(event->key(), event->modifiers());
-    short shift = shiftCode(event->modifiers());
+    short shift = ShiftCode(event->modifiers());
     if (event->type() == QEvent::KeyRelease) {
         Q_EMIT KeyUp(&code, &shift);
         return;
@@ -722,7 +646,7 @@ void ZibPanel::resizeEvent(QResizeEvent*)
 
 void ZibPanel::raiseMouse(QMouseEvent* event, void (ZibPanel::*signal)(short*, short*, float*, float*), short button)
 {
-    short shift = shiftCode(event->modifiers());
+    short shift = ShiftCode(event->modifiers());
     float x = static_cast<float>(event->position().x());
     float y = static_cast<float>(event->position().y());
     Q_EMIT(this->*signal)(&button, &shift, &x, &y);
@@ -730,17 +654,17 @@ void ZibPanel::raiseMouse(QMouseEvent* event, void (ZibPanel::*signal)(short*, s
 
 void ZibPanel::mousePressEvent(QMouseEvent* event)
 {
-    raiseMouse(event, &ZibPanel::MouseDown, buttonCode(event->button()));
+    raiseMouse(event, &ZibPanel::MouseDown, MouseButtonCode(event->button()));
 }
 
 void ZibPanel::mouseMoveEvent(QMouseEvent* event)
 {
-    raiseMouse(event, &ZibPanel::MouseMove, buttonCode(event->buttons()));
+    raiseMouse(event, &ZibPanel::MouseMove, MouseButtonCode(event->buttons()));
 }
 
 void ZibPanel::mouseReleaseEvent(QMouseEvent* event)
 {
-    const short button = buttonCode(event->button());
+    const short button = MouseButtonCode(event->button());
     raiseMouse(event, &ZibPanel::MouseUp, button);
     if (button == LeftButton)
         Q_EMIT Click();
@@ -784,8 +708,8 @@ DropArgs dropArgs(const QDropEvent* event)
 {
     return {event->mimeData(),
             effectOf(event->proposedAction()),
-            buttonCode(event->buttons()),
-            shiftCode(event->modifiers()),
+            MouseButtonCode(event->buttons()),
+            ShiftCode(event->modifiers()),
             static_cast<float>(event->position().x()),
             static_cast<float>(event->position().y())};
 }

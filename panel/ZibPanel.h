@@ -3,6 +3,8 @@
 #include "PanelLimits.h"
 #include "ZibPanel6Export.h"
 #include "ZibPanelEnums.h"
+#include "panel/InputCodes.h"
+#include "panel/ZibPanelMembers.h"
 
 #include <QFont>
 #include <QImage>
@@ -58,7 +60,8 @@ public:
     // The control type name hosts create it by.
     static constexpr const char* TypeName = "ZibPanelControl6.ZibPanel";
 
-    // The member ids a host sets and reads members by.
+    // The member ids a host sets, reads and calls members by (the member table pairs them with
+    // the members).
     enum MemberId : int {
         IdCaption = -518,
         IdFont = -512,
@@ -86,10 +89,11 @@ public:
         IdOLEDrag = 0x6003002e,
         IdOLEDropMode = 0x68030000,
     };
+    Q_ENUM(MemberId)
 
     // Mouse button and shift state values of the mouse and key events.
-    enum : short { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
-    enum : short { ShiftMask = 1, CtrlMask = 2, AltMask = 4 };
+    using enum MouseButtonBits;
+    using enum ShiftBits;
     // Drop effects, and the states of OLEDragOver.
     enum : int { DropEffectNone = 0, DropEffectCopy = 1, DropEffectMove = 2 };
     enum : short { DragEnter = 0, DragLeave = 1, DragOver = 2 };
@@ -107,7 +111,10 @@ public:
     QVariant propertyById(int memberId) const;
     bool invokeById(int memberId);
     // The designer description of a member, or empty.
-    static QString memberDescription(const char* member);
+    static QString memberDescription(const char* name);
+    // The value a saved layout leaves out, which a new instance holds, with this panel's
+    // ambient font.
+    QVariant memberDefault(const ZibPanelMember& member) const;
 
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
@@ -169,14 +176,14 @@ public:
     // The access key of the caption's "&" markers, if any.
     std::optional<QChar> accessKey() const { return accessKey_; }
 
-    void Refresh();
-    void ShowAboutBox();
-    void OLEDrag();
+    Q_INVOKABLE void Refresh();
+    Q_INVOKABLE void ShowAboutBox();
+    Q_INVOKABLE void OLEDrag();
 
-    // Loads the properties in their fixed order; a key that cannot be read or converted
-    // leaves its property as it was.
+    // Loads the properties in the member table's loading order; a key that cannot be read or
+    // converted leaves its property as it was.
     void readProperties(const ZibPropertyBag& bag);
-    // Saves in the fixed order, values equal to their defaults left out.
+    // Saves in the member table's saving order, values equal to their defaults left out.
     void writeProperties(ZibPropertyBag& bag) const;
 
     // Sends every descendant a move notification and has it repaint, so children that draw
@@ -216,6 +223,17 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // A property's value in a new instance, as the member table gives it.
+    template <typename T>
+    static T initial(MemberId id)
+    {
+        return static_cast<T>(defaultNumber(id));
+    }
+    static long long defaultNumber(MemberId id);
+    QFont ambientFont() const;
+    void loadMember(const ZibPanelMember& member, const QVariant& value);
+    QVariant savedValue(const ZibPanelMember& member) const;
+
     // Stores nothing itself: repaints, notifies the children and tells the host.
     void changed(const char* name);
     void tellHost(const char* name);
@@ -235,27 +253,28 @@ private:
     QImage surface_;
     std::unique_ptr<MaskedTileCache> tiles_;
     QString caption_;
-    CaptionAlignConstants captionAlign_ = CaptionLeftTop;
-    std::uint32_t backColor_ = 0x8000000F;
-    std::uint32_t foreColor_ = 0;
-    bool enabled_ = true;
-    frameBorderStyleConstants borderStyle_ = Raised;
+    CaptionAlignConstants captionAlign_ = initial<CaptionAlignConstants>(IdCaptionAlign);
+    std::uint32_t backColor_ = initial<std::uint32_t>(IdBackColor);
+    std::uint32_t foreColor_ = initial<std::uint32_t>(IdForeColor);
+    bool enabled_ = initial<bool>(IdEnabled);
+    frameBorderStyleConstants borderStyle_ = initial<frameBorderStyleConstants>(IdBorderStyle);
     QImage picture_;
-    bool gradientBackColor_ = false;
-    std::uint32_t gradientStart_ = 0x808080;
-    std::uint32_t gradientEnd_ = 0xE0E0E0;
-    GradateSensConstant gradientSens_ = Horizontal;
+    bool gradientBackColor_ = initial<bool>(IdGradientBackColor);
+    std::uint32_t gradientStart_ = initial<std::uint32_t>(IdGradientColorStart);
+    std::uint32_t gradientEnd_ = initial<std::uint32_t>(IdGradientColorEnd);
+    GradateSensConstant gradientSens_ = initial<GradateSensConstant>(IdGradientSens);
     QString ownToolTip_;
     bool useOwnTipText_ = false;
     QString urlPicture_;
     QPixmap mouseIcon_;
-    short mousePointer_ = 0;
-    CaptionSensConstants captionSens_ = CaptionHorizontal;
-    std::uint32_t maskColor_ = 0xC0C0C0;
-    bool useMaskColor_ = true;
-    short oleDropMode_ = 0;
+    short mousePointer_ = initial<short>(IdMousePointer);
+    CaptionSensConstants captionSens_ = initial<CaptionSensConstants>(IdCaptionSens);
+    std::uint32_t maskColor_ = initial<std::uint32_t>(IdMaskColor);
+    bool useMaskColor_ = initial<bool>(IdUseMaskColor);
+    short oleDropMode_ = initial<short>(IdOLEDropMode);
     std::optional<QChar> accessKey_;
 
+    bool storingOnly_ = false; // a layout's value is being kept without a repaint or a word to the host
     bool settingUrlFromPicture_ = false;
     bool pictureFromDownload_ = false;
     PictureLoader* download_;      // the URLPicture address

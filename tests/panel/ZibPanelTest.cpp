@@ -98,6 +98,20 @@ TEST_F(PanelTest, MembersById)
     EXPECT_TRUE(host.changes.contains(QStringLiteral("GradientColorStart")));
 }
 
+TEST_F(PanelTest, MethodsById)
+{
+    panel->resize(20, 10);
+    panel->setBorderStyle(Flat);
+    panel->setBackColor(0x00FF00);
+    panel->hdc().fill(Qt::black);
+    EXPECT_TRUE(panel->invokeById(ZibPanel::IdRefresh));
+    EXPECT_EQ(panel->hdc().pixelColor(10, 5), QColor(0, 255, 0)) << "repainted";
+    EXPECT_FALSE(panel->invokeById(ZibPanel::IdCaption)) << "a property is no method";
+    EXPECT_FALSE(panel->invokeById(1)) << "nor is an event's id";
+    EXPECT_FALSE(panel->setPropertyById(ZibPanel::IdRefresh, 1));
+    EXPECT_FALSE(panel->propertyById(1).isValid());
+}
+
 TEST(ZibPanelMetadata, EnumerationNamesAndDesignerDescriptions)
 {
     const QMetaEnum borders = QMetaEnum::fromType<frameBorderStyleConstants>();
