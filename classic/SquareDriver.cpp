@@ -9,7 +9,7 @@ namespace orbivane {
 void SquareDriver::floorSlice(MazeWindowState& state, DriverHost& host)
 {
     const View& view = state.ViewParams;
-    shapes_ = SquareShapes::forThickness(state.Maze.HedgeThickness);
+    shapes_ = SquareShapes::forThickness(state.Settings.HedgeThickness);
     host.paletteOn();
     const double w = view.ModelWidth;
     const double d = view.ModelDepth;
@@ -25,7 +25,7 @@ void SquareDriver::rowPairSlice(MazeWindowState& state, DriverHost& host)
 {
     RowsSlice(state, host, [&] {
         DrawingCursors& cursors = state.Cursors;
-        const MazeState& maze = state.Maze;
+        const Maze& maze = state.Maze;
         if (state.ViewParams.HedgesDrawable)
             cursors.RowCursor = static_cast<std::int16_t>(DrawSquareRowPair(
                 host.canvas(), state.ViewParams, shapes_, maze.Page, maze.Dims, cursors.RowCursor, cursors.RowY));

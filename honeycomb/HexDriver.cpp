@@ -21,7 +21,7 @@ void drawFloorPiece(DriverHost& host, const View& view, const Footprint& piece)
 
 void tablesSlice(MazeWindowState& state, DriverHost& host, HexShapes& shapes)
 {
-    shapes = HexShapes::forThickness(state.Maze.HedgeThickness, state.ViewParams.ModelWidth);
+    shapes = HexShapes::forThickness(state.Settings.HedgeThickness, state.ViewParams.ModelWidth);
     state.Cursors.RowCursor = 0;
     state.Run.moveTo(Phase::FloorBands);
     EndSlice(state, host, false);

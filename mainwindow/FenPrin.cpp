@@ -146,7 +146,7 @@ void FenPrin::showSoundPicture()
 
 void FenPrin::readMazeValues()
 {
-    MazeState& m = view_->maze();
+    HedgeSettings& m = view_->settings();
     rampDiv_ = {store_.real(Setting::RampDivR), store_.real(Setting::RampDivG), store_.real(Setting::RampDivB)};
     view_->setDivisors(rampDiv_);
     // The parameters dialog writes nothing outside its sliders' ranges; a hand-edited value is
@@ -163,7 +163,7 @@ void FenPrin::applyDepth()
 {
     // The bar limits the stored value to 30..60; a value other than the design position runs
     // the change handler, which stores it back.
-    MazeState& m = view_->maze();
+    HedgeSettings& m = view_->settings();
     c_.VScroll1->setValue(m.PerspectiveValue);
     m.PerspectiveValue = static_cast<std::int16_t>(c_.VScroll1->value());
 }

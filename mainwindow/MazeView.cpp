@@ -22,21 +22,26 @@ public:
     void paletteOn() override {}
     void paletteOff() override {}
     void clearSurface() override { view_.canvas_->clear(view_.background_); }
+    void mazeMade() override
+    {
+        const MazeWindowState& s = view_.state_;
+        StartWalk(view_.walk_, s.Maze, view_.kit(), s.Settings.HedgeThickness);
+    }
     void replayPath() override
     {
-        const MazeState& m = view_.state_.Maze;
-        if (m.Trail.empty())
+        const MazeWindowState& s = view_.state_;
+        if (view_.walk_.Trail.empty())
             return;
-        view_.kit().replayPath(canvas(), view_.state_.ViewParams, m.Trail, m.Dims, m.HedgeThickness,
-                               view_.state_.Run.exitReached());
+        view_.kit().replayPath(canvas(), s.ViewParams, view_.walk_.Trail, s.Maze.Dims, s.Settings.HedgeThickness,
+                               s.Run.exitReached());
         yield();
     }
     void drawSolution() override
     {
-        const MazeState& m = view_.state_.Maze;
-        if (m.Page.empty())
+        const MazeWindowState& s = view_.state_;
+        if (s.Maze.Page.empty())
             return;
-        view_.kit().drawSolution(canvas(), view_.state_.ViewParams, m.Page, m.Dims, m.HedgeThickness);
+        view_.kit().drawSolution(canvas(), s.ViewParams, s.Maze.Page, s.Maze.Dims, s.Settings.HedgeThickness);
         yield();
     }
     void congratulate() override { view_.sounds_.SonFelicitations(); }
@@ -107,17 +112,16 @@ void MazeView::close()
 {
     state_.Run.close();
     timer1_.stop();
-    MazeState& m = state_.Maze;
-    m.Stack.clear();
-    m.Trail.clear();
-    m.Page.clear();
+    state_.Maze.Stack.clear();
+    state_.Maze.Page.clear();
+    walk_.Trail.clear();
 }
 
 void MazeView::setDepth(int value)
 {
-    MazeState& m = state_.Maze;
-    m.PerspectiveValue = static_cast<std::int16_t>(value);
-    m.DepthAngleDeg = 92 - value;
+    HedgeSettings& settings = state_.Settings;
+    settings.PerspectiveValue = static_cast<std::int16_t>(value);
+    settings.DepthAngleDeg = 92 - value;
     state_.Run.changeView();
 }
 
@@ -138,7 +142,8 @@ void MazeView::finishDrawingRun()
 KeyOutcome MazeView::walkKey(int virtualKey)
 {
     const bool reached = state_.Run.exitReached();
-    const KeyOutcome outcome = HandleWalkKey(state_.Maze, state_.Run, state_.ViewParams, kit(), virtualKey, *canvas_, sounds_);
+    const WalkScene scene{state_.Maze.Dims, state_.ViewParams, kit(), *canvas_, sounds_};
+    const KeyOutcome outcome = HandleWalkKey(walk_, state_.Run, scene, virtualKey);
     if (outcome == KeyOutcome::Consumed)
         update(); // the new line shows at once
     if (!reached && state_.Run.exitReached())
@@ -148,7 +153,7 @@ KeyOutcome MazeView::walkKey(int virtualKey)
 
 void MazeView::eraseWalk()
 {
-    EraseWalk(state_.Maze, state_.Run, kit());
+    EraseWalk(walk_, state_.Run, state_.Maze, kit(), state_.Settings.HedgeThickness);
     restartRun();
 }
 

@@ -3,6 +3,7 @@
 #include "maze/SecondsClock.h"
 #include "play/SoundCues.h"
 #include "play/Walk.h"
+#include "play/WalkState.h"
 #include "render/MazeWindowState.h"
 #include "render/StyleKit.h"
 #include "render/View.h"
@@ -61,8 +62,10 @@ public:
     // Puts what has been drawn on the screen now, before something holds the window.
     void showNow();
 
-    MazeState& maze() { return state_.Maze; }
+    // The stored choices the maze is sized and seen with.
+    HedgeSettings& settings() { return state_.Settings; }
     const MazeWindowState& state() const { return state_; }
+    const WalkState& walk() const { return walk_; }
     const DrawingRun& run() const { return state_.Run; }
     const QImage& surface() const { return surface_; }
     bool timerActive() const { return timer1_.isActive(); }
@@ -89,6 +92,7 @@ private:
     const StyleKit* kit_;
     Rgb background_{0, 128, 128};
     MazeWindowState state_;
+    WalkState walk_;
     QImage surface_;
     std::unique_ptr<QImageCanvas> canvas_;
     std::unique_ptr<Host> host_;

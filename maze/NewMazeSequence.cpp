@@ -4,19 +4,19 @@
 
 namespace orbivane {
 
-bool RunNewMazeSequence(MazeState& state, MazeStyle style, AreaTwips area, SecondsClock& clock, double budgetSeconds)
+bool RunNewMazeSequence(Maze& maze, HedgeSettings& settings, MazeStyle style, AreaTwips area, SecondsClock& clock,
+                        double budgetSeconds)
 {
-    const CellCounts counts = SizeGrid(style, area, state.CellSize, state.HedgeThickness);
+    const CellCounts counts = SizeGrid(style, area, settings.CellSize, settings.HedgeThickness);
     const auto dims = GridDims::fromCells(style, counts.Cols, counts.Rows);
     if (!dims)
         return false;
 
-    state.DepthAngleDeg = 92 - state.PerspectiveValue;
-    state.Dims = *dims;
-    state.Page.resize(dims->MaxY, dims->MaxX);
-    state.Trail.resize(dims->MaxY, dims->MaxX);
-    state.Stack.assign(static_cast<std::size_t>(dims->CellCount) + 1, StackRecord{});
-    ChooseMaze(style, state.Seed, *dims, state.Page, state.Stack, budgetSeconds, clock);
+    settings.DepthAngleDeg = 92 - settings.PerspectiveValue;
+    maze.Dims = *dims;
+    maze.Page.resize(dims->MaxY, dims->MaxX);
+    maze.Stack.assign(static_cast<std::size_t>(dims->CellCount) + 1, StackRecord{});
+    ChooseMaze(style, maze.Seed, *dims, maze.Page, maze.Stack, budgetSeconds, clock);
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "maze/GridSizing.h"
-#include "maze/MazeState.h"
+#include "maze/HedgeSettings.h"
+#include "maze/Maze.h"
 #include "maze/SecondsClock.h"
 
 namespace orbivane {
@@ -9,10 +10,11 @@ namespace orbivane {
 // The chooser's time budget for one new maze.
 inline constexpr double ChooserBudgetSeconds = 0.25;
 
-// Makes a new maze of the style fitted to the drawing area: sizes the grid and chooses the
-// maze from Seed; Trail gets the grid's size, for the walk to start on. Returns false, with
-// the state untouched, when the area asks for a grid too large for 16-bit dimensions.
-bool RunNewMazeSequence(MazeState& state, MazeStyle style, AreaTwips area, SecondsClock& clock,
+// Makes a new maze of the style fitted to the drawing area: sizes the grid with the settings'
+// cell pitch and thickness and chooses the maze from Seed; the depth angle follows the stored
+// perspective. Returns false, with everything untouched, when the area asks for a grid too
+// large for 16-bit dimensions.
+bool RunNewMazeSequence(Maze& maze, HedgeSettings& settings, MazeStyle style, AreaTwips area, SecondsClock& clock,
                         double budgetSeconds = ChooserBudgetSeconds);
 
 } // namespace orbivane

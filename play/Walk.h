@@ -1,12 +1,14 @@
 #pragma once
 
+#include "maze/GridDims.h"
+#include "maze/Maze.h"
+#include "play/SoundCues.h"
+#include "play/WalkState.h"
 #include "render/Canvas.h"
 #include "render/DrawingRun.h"
-#include "render/VirtualKeys.h"
-#include "maze/MazeState.h"
-#include "play/SoundCues.h"
 #include "render/StyleKit.h"
 #include "render/View.h"
+#include "render/VirtualKeys.h"
 
 namespace orbivane {
 
@@ -16,13 +18,24 @@ enum class KeyOutcome {
     Beep,     // taken, with the system beep: no such direction in this style
 };
 
+// Where a walk's steps go and how they are drawn and heard.
+struct WalkScene {
+    const GridDims& dims;
+    const View& view;
+    const StyleKit& kit;
+    Canvas& canvas;
+    SoundCues& sounds;
+};
+
+// Trail = the open positions of the maze's Page, the walker on the style's start cell.
+void StartWalk(WalkState& walk, const Maze& maze, const StyleKit& kit, double hedgeThickness);
+
 // One key press of the walk: only a finished drawing with no solution shown and the exit not
 // yet reached is walked. A step plays the step sound, marks Trail and draws one path line; a
 // step back repaints its line as abandoned; a refused step only bumps.
-KeyOutcome HandleWalkKey(MazeState& maze, DrawingRun& run, const View& view, const StyleKit& kit, int virtualKey,
-                         Canvas& canvas, SoundCues& sounds);
+KeyOutcome HandleWalkKey(WalkState& walk, DrawingRun& run, const WalkScene& scene, int virtualKey);
 
 // Back to the start: the maze stays, the walk and the solution go, and a redraw is asked for.
-void EraseWalk(MazeState& maze, DrawingRun& run, const StyleKit& kit);
+void EraseWalk(WalkState& walk, DrawingRun& run, const Maze& maze, const StyleKit& kit, double hedgeThickness);
 
 } // namespace orbivane

@@ -25,6 +25,9 @@ public:
     virtual void paletteOff() = 0;
     virtual void clearSurface() = 0;
 
+    // A new maze was made in the set-up of a run: its walk starts again.
+    virtual void mazeMade() = 0;
+
     // The final actions of a run.
     virtual void replayPath() = 0;
     virtual void drawSolution() = 0;
@@ -36,6 +39,7 @@ public:
 class QuietDriverHost : public DriverHost {
 public:
     void yield() override {}
+    void mazeMade() override {}
     void paletteOn() override {}
     void paletteOff() override {}
     void replayPath() override {}

@@ -1,7 +1,6 @@
 #include "render/DriverSlices.h"
 
 #include "maze/NewMazeSequence.h"
-#include "render/WalkStart.h"
 #include "render/Projection.h"
 
 namespace orbivane {
@@ -21,30 +20,31 @@ void runFinalActions(MazeWindowState& state, DriverHost& host)
 
 // Makes the wanted maze and starts its walk. False when no maze could be made: only an area
 // far larger than any screen gets there, and what was there is kept.
-bool makeNewMaze(MazeState& maze, DrawingRun& run, DriverHost& host, const StyleKit& kit)
+bool makeNewMaze(MazeWindowState& state, DriverHost& host, const StyleKit& kit)
 {
-    run.mazeMade();
-    if (!RunNewMazeSequence(maze, kit.style(), DrawingAreaTwips(host.geometry()), host.clock()))
+    state.Run.mazeMade();
+    if (!RunNewMazeSequence(state.Maze, state.Settings, kit.style(), DrawingAreaTwips(host.geometry()), host.clock()))
         return false;
-    ResetWalk(maze, kit);
+    host.mazeMade();
     return true;
 }
 
 // False when the run must stop (Phase changed meanwhile, or no maze could be made).
 bool runSetUp(MazeWindowState& state, DriverHost& host)
 {
-    MazeState& maze = state.Maze;
+    const Maze& maze = state.Maze;
+    const HedgeSettings& settings = state.Settings;
     DrawingRun& run = state.Run;
     const StyleKit& kit = host.kit();
-    if (run.newMazeWanted() && !makeNewMaze(maze, run, host, kit) && maze.Page.empty()) {
+    if (run.newMazeWanted() && !makeNewMaze(state, host, kit) && maze.Page.empty()) {
         run.stop();
         return false;
     }
     if (run.viewDirty()) {
         host.clearSurface();
-        state.ViewParams = ComputeView({kit.modelWidth(maze.Dims, maze.HedgeThickness),
-                                        kit.modelDepth(maze.Dims, maze.HedgeThickness), maze.HedgeHeight,
-                                        maze.DepthAngleDeg, host.geometry()});
+        state.ViewParams = ComputeView({kit.modelWidth(maze.Dims, settings.HedgeThickness),
+                                        kit.modelDepth(maze.Dims, settings.HedgeThickness), settings.HedgeHeight,
+                                        settings.DepthAngleDeg, host.geometry()});
         run.viewComputed();
     }
     return run.phase() == Phase::Start;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "maze/MazeState.h"
+#include "maze/HedgeSettings.h"
+#include "maze/Maze.h"
 #include "render/DrawingRun.h"
 #include "render/MazePalette.h"
 #include "render/StyleKit.h"
@@ -19,10 +20,11 @@ struct DrawingCursors {
     std::uint8_t HexRowPhase = 0;
 };
 
-// Everything the main window knows about its maze: the maze and walk, the drawing run, the
-// view and the colours. The window owns it; the drivers and the play code get it by reference.
+// What a drawing run draws and with what: the maze and its settings, the run, the view and
+// the colours. The walk is the host's, drawn through the final actions. The window owns it; the drivers and the play code get it by reference.
 struct MazeWindowState {
-    MazeState Maze;
+    orbivane::Maze Maze; // the type named in full: the member takes its name
+    HedgeSettings Settings;
     DrawingRun Run;
     View ViewParams;
     RampDivisors Divisors;

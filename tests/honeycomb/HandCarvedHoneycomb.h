@@ -2,7 +2,9 @@
 
 #include "maze/ByteGrid.h"
 #include "maze/GridDims.h"
-#include "maze/MazeState.h"
+#include "maze/ByteGrid.h"
+#include "maze/GridDims.h"
+#include "maze/MazeStyle.h"
 
 #include <numbers>
 #include <utility>

@@ -20,12 +20,11 @@ protected:
     void SetUp() override
     {
         const auto tiny = testing_support::HandCarvedHoneycomb::tiny();
-        MazeState& maze = picture.state.Maze;
-        maze.HedgeHeight = 0.5;
-        maze.HedgeThickness = tiny.Thickness;
+        picture.state.Settings.HedgeHeight = 0.5;
+        picture.state.Settings.HedgeThickness = tiny.Thickness;
+        Maze& maze = picture.state.Maze;
         maze.Dims = tiny.dims;
         maze.Page = tiny.page;
-        maze.Trail = tiny.trail({{3, 2}});
         picture.draw(MazeStyle::Honeycomb);
     }
 

@@ -58,7 +58,9 @@ protected:
         return false;
     }
 
-    const MazeState& maze() const { return window->mazeView().state().Maze; }
+    const Maze& maze() const { return window->mazeView().state().Maze; }
+    const HedgeSettings& settings() const { return window->mazeView().state().Settings; }
+    const WalkState& walk() const { return window->mazeView().walk(); }
     const DrawingRun& run() const { return window->mazeView().run(); }
     const FenPrinControls& c() const { return window->controls(); }
     QString stored(Setting setting) const { return SettingsStore(path()).text(setting); }
@@ -98,7 +100,7 @@ TEST_F(FenPrinTest, FirstRunMarksTheDefaultsAndDrawsAClassicMazeInTheSmallLayout
 
     EXPECT_FALSE(w.honeycombSelected());
     EXPECT_EQ(maze().Dims.MaxX, 2 * maze().Dims.Cols);
-    EXPECT_DOUBLE_EQ(maze().DepthAngleDeg, 62.0);
+    EXPECT_DOUBLE_EQ(settings().DepthAngleDeg, 62.0);
     EXPECT_TRUE(c().CmdEffacer->isEnabled());
     EXPECT_TRUE(c().CmdSolution->isEnabled());
 }
@@ -135,8 +137,8 @@ TEST_F(FenPrinTest, UnusableStoredValuesGiveDefaultsOrTheirRange)
     store->setText(Setting::RampDivR, QStringLiteral("0"));
     start();
     EXPECT_EQ(c().Presets[7]->caption(), QStringLiteral("Vert «")) << "a divisor of 0 reads as its default";
-    EXPECT_DOUBLE_EQ(maze().HedgeHeight, 4.0);
-    EXPECT_DOUBLE_EQ(maze().CellSize, 0.2);
+    EXPECT_DOUBLE_EQ(settings().HedgeHeight, 4.0);
+    EXPECT_DOUBLE_EQ(settings().CellSize, 0.2);
     EXPECT_EQ(c().VScroll1->value(), 60);
     EXPECT_EQ(stored(Setting::Perspective), QStringLiteral("60"));
     EXPECT_EQ(general.colour(InterfaceColour::GradStart), 0x808000u);
@@ -260,7 +262,7 @@ TEST_F(FenPrinTest, CloseStopsEverythingAndClosesTheWindows)
     EXPECT_EQ(run().phase(), Phase::Closing);
     EXPECT_FALSE(window->mazeView().timerActive());
     EXPECT_TRUE(maze().Page.empty());
-    EXPECT_TRUE(maze().Trail.empty());
+    EXPECT_TRUE(walk().Trail.empty());
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(other.isVisible());
     for (QWidget* top : QApplication::topLevelWidgets())
@@ -333,7 +335,7 @@ TEST_F(FenPrinTest, TheDepthBarRestartsTheRunWithTheSameMaze)
     start();
     const ByteGrid page = maze().Page;
     c().VScroll1->setValue(50);
-    EXPECT_DOUBLE_EQ(maze().DepthAngleDeg, 42.0);
+    EXPECT_DOUBLE_EQ(settings().DepthAngleDeg, 42.0);
     EXPECT_EQ(stored(Setting::Perspective), QStringLiteral("50"));
     EXPECT_FALSE(c().CmdEffacer->isEnabled()) << "disabled until the run ends";
     ASSERT_TRUE(waitForMaze());
@@ -349,9 +351,9 @@ TEST_F(FenPrinTest, DraggingTheThumbWhileIdleOnlyStoresTheValue)
     bar->setSliderPosition(40); // the thumb being dragged
     EXPECT_EQ(stored(Setting::Perspective), QStringLiteral("40"));
     EXPECT_EQ(run().phase(), Phase::Finished) << "nothing redraws while the thumb moves";
-    EXPECT_DOUBLE_EQ(maze().DepthAngleDeg, 62.0);
+    EXPECT_DOUBLE_EQ(settings().DepthAngleDeg, 62.0);
     bar->setSliderDown(false); // released: the change handler redraws
-    EXPECT_DOUBLE_EQ(maze().DepthAngleDeg, 52.0);
+    EXPECT_DOUBLE_EQ(settings().DepthAngleDeg, 52.0);
     EXPECT_TRUE(waitForMaze());
 }
 
@@ -387,7 +389,7 @@ TEST_F(FenPrinTest, TheDepthBarShowsItsThumbAndDragsWithTheMouse)
     const int dragged = bar->sliderPosition();
     EXPECT_GT(dragged, 35);
     EXPECT_EQ(stored(Setting::Perspective), QString::number(dragged));
-    EXPECT_DOUBLE_EQ(maze().DepthAngleDeg, 92.0 - dragged);
+    EXPECT_DOUBLE_EQ(settings().DepthAngleDeg, 92.0 - dragged);
     QTest::mouseRelease(bar, Qt::LeftButton, {}, thumb.center() + QPoint(0, groove.height() / 2));
     EXPECT_EQ(bar->value(), dragged);
     EXPECT_TRUE(waitForMaze());
@@ -444,7 +446,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::PrintedCaseName());
 
 // The keys that walk the solution route of Page from the entrance out through the exit.
-std::vector<Qt::Key> routeKeys(const MazeState& m, bool honeycomb)
+std::vector<Qt::Key> routeKeys(const Maze& m, bool honeycomb)
 {
     static const Qt::Key classicKeys[] = {Qt::Key_Left, Qt::Key_Down, Qt::Key_Right, Qt::Key_Up};
     static const Qt::Key hexKeys[] = {Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown};
@@ -530,17 +532,17 @@ TEST_F(FenPrinTest, KeysWhileDrawingOrWithTheSolutionShownChangeNothing)
 {
     start();
     QTest::mouseClick(c().CmdNouveau, Qt::LeftButton);
-    const ByteGrid trail = maze().Trail;
+    const ByteGrid trail = walk().Trail;
     QTest::keyClick(window.get(), Qt::Key_Down);
     EXPECT_LT(run().phase(), Phase::Finished);
     ASSERT_TRUE(waitForMaze());
 
     QTest::mouseClick(c().CmdSolution, Qt::LeftButton);
     EXPECT_TRUE(run().solutionShown());
-    const ByteGrid shown = maze().Trail;
+    const ByteGrid shown = walk().Trail;
     for (Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Left, Qt::Key_Up})
         QTest::keyClick(window.get(), key);
-    EXPECT_EQ(maze().Trail, shown);
+    EXPECT_EQ(walk().Trail, shown);
     EXPECT_TRUE(sounds.clips.isEmpty());
     int red = 0;
     const QImage& picture = window->mazeView().surface();
@@ -561,12 +563,12 @@ TEST_F(FenPrinTest, EraseStartsTheWalkAgainOnTheSameMaze)
     EXPECT_EQ(run().phase(), Phase::Start);
     ASSERT_TRUE(waitForMaze());
     EXPECT_EQ(maze().Page, page);
-    EXPECT_EQ(maze().PosX, 1);
-    EXPECT_EQ(maze().PosY, 1);
+    EXPECT_EQ(walk().PosX, 1);
+    EXPECT_EQ(walk().PosY, 1);
     int walked = 0;
     for (int y = 1; y < maze().Dims.MaxY; y += 2)
         for (int x = 1; x < maze().Dims.MaxX; x += 2)
-            walked += maze().Trail(y, x) == cell::Route;
+            walked += walk().Trail(y, x) == cell::Route;
     EXPECT_EQ(walked, 1) << "only the entrance cell";
 }
 
@@ -691,7 +693,7 @@ TEST_F(ColourTest, APresetRedrawsTheRunningRunOnTheSameMazeInItsColours)
     ASSERT_GT(pathPixels, 0);
     ASSERT_GT(solutionPixels, 200);
     const ByteGrid page = maze().Page;
-    const ByteGrid trail = maze().Trail;
+    const ByteGrid trail = walk().Trail;
     const std::uint32_t titleStart = c().CmdDeplaceFen->gradientColorStart();
 
     window->paintHandler(); // a run going when the preset is chosen
@@ -701,7 +703,7 @@ TEST_F(ColourTest, APresetRedrawsTheRunningRunOnTheSameMazeInItsColours)
     EXPECT_FALSE(run().newMazeWanted());
     ASSERT_TRUE(waitForMaze());
     EXPECT_EQ(maze().Page, page);
-    EXPECT_EQ(maze().Trail, trail);
+    EXPECT_EQ(walk().Trail, trail);
     EXPECT_GT(count(OrangeTop), 1000);
     EXPECT_EQ(count(VertTop), 0);
     EXPECT_EQ(count(walked), pathPixels) << "the walked path";
@@ -832,7 +834,7 @@ TEST_F(ColourTest, ANewWindowBackgroundRedrawsTheSamePictureOnIt)
 TEST_F(ColourTest, TheColourDialogIsModalAndStartsFromTheColourPickedLast)
 {
     start();
-    const MazeState before = maze();
+    const WalkState before = walk();
     const Qt::Key firstStep = routeKeys(maze(), false).front();
     std::vector<QColor> starts;
     auto answer = [&](bool accept) {
@@ -856,9 +858,9 @@ TEST_F(ColourTest, TheColourDialogIsModalAndStartsFromTheColourPickedLast)
     EXPECT_EQ(starts[1], QColor(255, 0, 0)) << "the colour picked last";
     EXPECT_EQ(stored(Setting::GradStart), QStringLiteral("255"));
     EXPECT_EQ(stored(Setting::GradEnd), QStringLiteral("&HE0E0E0"));
-    EXPECT_EQ(maze().Trail, before.Trail) << "no key reached the maze";
-    EXPECT_EQ(maze().PosX, before.PosX);
-    EXPECT_EQ(maze().PosY, before.PosY);
+    EXPECT_EQ(walk().Trail, before.Trail) << "no key reached the maze";
+    EXPECT_EQ(walk().PosX, before.PosX);
+    EXPECT_EQ(walk().PosY, before.PosY);
 }
 
 } // namespace

@@ -20,18 +20,20 @@ class NewMazeSequenceFit : public testing::TestWithParam<FitCase> {};
 
 TEST_P(NewMazeSequenceFit, FitsTheArea)
 {
-    MazeState state;
-    state.Seed = " 1234.5";
-    state.PerspectiveValue = 45;
+    Maze maze;
+    maze.Seed = " 1234.5";
+    HedgeSettings settings;
+    settings.PerspectiveValue = 45;
     CandidateCountClock clock(3);
-    ASSERT_TRUE(RunNewMazeSequence(state, GetParam().style, {8 * 1440, 6 * 1440}, clock, CandidateCountClock::Budget));
+    ASSERT_TRUE(
+        RunNewMazeSequence(maze, settings, GetParam().style, {8 * 1440, 6 * 1440}, clock, CandidateCountClock::Budget));
 
-    EXPECT_EQ(state.Dims.Cols, GetParam().cols);
-    EXPECT_EQ(state.Dims.Rows, GetParam().rows);
-    EXPECT_EQ(state.DepthAngleDeg, 47.0);
-    EXPECT_EQ(state.Stack.size(), static_cast<std::size_t>(state.Dims.CellCount) + 1);
-    EXPECT_EQ(state.Trail.maxX(), state.Dims.MaxX) << "sized for the walk";
-    EXPECT_EQ(state.Trail.maxY(), state.Dims.MaxY);
+    EXPECT_EQ(maze.Dims.Cols, GetParam().cols);
+    EXPECT_EQ(maze.Dims.Rows, GetParam().rows);
+    EXPECT_EQ(settings.DepthAngleDeg, 47.0);
+    EXPECT_EQ(maze.Stack.size(), static_cast<std::size_t>(maze.Dims.CellCount) + 1);
+    EXPECT_EQ(maze.Page.maxX(), maze.Dims.MaxX);
+    EXPECT_EQ(maze.Page.maxY(), maze.Dims.MaxY);
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, NewMazeSequenceFit,
@@ -40,10 +42,12 @@ INSTANTIATE_TEST_SUITE_P(Styles, NewMazeSequenceFit,
 
 TEST(NewMazeSequence, RefusesAnAreaTooLargeFor16BitGrids)
 {
-    MazeState state;
+    Maze maze;
+    HedgeSettings settings;
     CandidateCountClock clock(1);
-    EXPECT_FALSE(RunNewMazeSequence(state, MazeStyle::Classic, {1e9, 1e9}, clock, CandidateCountClock::Budget));
-    EXPECT_TRUE(state.Page.empty());
+    EXPECT_FALSE(RunNewMazeSequence(maze, settings, MazeStyle::Classic, {1e9, 1e9}, clock, CandidateCountClock::Budget));
+    EXPECT_TRUE(maze.Page.empty());
+    EXPECT_EQ(settings.DepthAngleDeg, 62.0) << "untouched";
 }
 
 } // namespace

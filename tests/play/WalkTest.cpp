@@ -8,7 +8,7 @@
 #include "tests/support/TopDownView.h"
 #include "drawing/StyleKits.h"
 #include "play/Walk.h"
-#include "render/WalkStart.h"
+#include "tests/support/StyleNames.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,8 @@ public:
 //     |          |
 //   (1,3)-(3,3) (5,3)-exit
 struct SmallMaze : testing::Test {
-    MazeState maze;
+    Maze maze;
+    WalkState walk;
     DrawingRun run;
     View view = TopDownView(3, 2);
     RecordingCanvas canvas;
@@ -43,21 +44,24 @@ struct SmallMaze : testing::Test {
 
     void SetUp() override
     {
-        maze.HedgeThickness = 0;
         maze.Dims = *GridDims::fromCells(MazeStyle::Classic, 3, 2);
         maze.Page.resize(4, 6);
-        maze.Trail.resize(4, 6);
         maze.Stack.resize(7);
         for (auto [x, y] : {std::pair{1, 1}, {3, 1}, {5, 1}, {1, 3}, {3, 3}, {5, 3}, {2, 1}, {4, 1}, {5, 2}, {1, 2}, {2, 3}})
             maze.Page(y, x) = cell::Open;
         maze.Page(0, 1) = cell::Route;
         maze.Page(4, 5) = cell::Open;
         SolveSquare(maze.Dims, maze.Page, maze.Stack);
-        ResetWalk(maze, KitFor(MazeStyle::Classic));
+        StartWalk(walk, maze, KitFor(MazeStyle::Classic), Thickness);
         run.moveTo(Phase::Finished);
     }
 
-    KeyOutcome press(int key) { return HandleWalkKey(maze, run, view, KitFor(MazeStyle::Classic), key, canvas, sounds); }
+    KeyOutcome press(int key)
+    {
+        return HandleWalkKey(walk, run, {maze.Dims, view, KitFor(MazeStyle::Classic), canvas, sounds}, key);
+    }
+
+    static constexpr double Thickness = 0;
 
     // The colour each drawn line leaves on the link it crosses, keyed by the link's pixel.
     static std::map<std::pair<int, int>, int> linkColours(const RecordingCanvas& c, bool halves)
@@ -124,13 +128,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SmallMaze, KeysAreIgnoredUnlessTheFinishedMazeIsBeingWalked)
 {
-    const ByteGrid trail = maze.Trail;
+    const ByteGrid trail = walk.Trail;
     for (auto setUp : {+[](DrawingRun& r) { r.moveTo(Phase::Rows); }, +[](DrawingRun& r) { r.showSolution(); },
                        +[](DrawingRun& r) { r.reachExit(); }}) {
         const DrawingRun saved = run;
         setUp(run);
         EXPECT_EQ(press(vk::Down), KeyOutcome::Ignored);
-        EXPECT_EQ(maze.Trail, trail);
+        EXPECT_EQ(walk.Trail, trail);
         run = saved;
     }
     EXPECT_EQ(press(vk::Home), KeyOutcome::Ignored);
@@ -140,15 +144,15 @@ TEST_F(SmallMaze, KeysAreIgnoredUnlessTheFinishedMazeIsBeingWalked)
 
 TEST_F(SmallMaze, WallsBordersAndTheEntranceRefuseWithABump)
 {
-    const ByteGrid trail = maze.Trail;
+    const ByteGrid trail = walk.Trail;
     for (int key : {vk::Up /* the entrance */, vk::Left /* the side border */}) {
         EXPECT_EQ(press(key), KeyOutcome::Consumed);
-        EXPECT_EQ(maze.PosX, 1);
-        EXPECT_EQ(maze.PosY, 1);
+        EXPECT_EQ(walk.PosX, 1);
+        EXPECT_EQ(walk.PosY, 1);
     }
     press(vk::Down);
     EXPECT_EQ(press(vk::Down), KeyOutcome::Consumed); // the near border under (1,3)
-    EXPECT_EQ(maze.PosY, 3);
+    EXPECT_EQ(walk.PosY, 3);
     EXPECT_EQ(sounds.played, (std::vector<std::string>{"bump", "bump", "step", "bump"}));
     EXPECT_EQ(canvas.lines.size(), 1u) << "refused steps draw nothing";
 }
@@ -156,12 +160,12 @@ TEST_F(SmallMaze, WallsBordersAndTheEntranceRefuseWithABump)
 TEST_F(SmallMaze, BackAndForthRepaintsTheLineAbandonedThenWalked)
 {
     press(vk::Down);
-    EXPECT_EQ(maze.Trail(3, 1), cell::Route);
+    EXPECT_EQ(walk.Trail(3, 1), cell::Route);
     press(vk::Up);
-    EXPECT_EQ(maze.Trail(3, 1), cell::Abandoned);
-    EXPECT_EQ(maze.Trail(1, 1), cell::Route);
+    EXPECT_EQ(walk.Trail(3, 1), cell::Abandoned);
+    EXPECT_EQ(walk.Trail(1, 1), cell::Route);
     press(vk::Down);
-    EXPECT_EQ(maze.Trail(3, 1), cell::Route);
+    EXPECT_EQ(walk.Trail(3, 1), cell::Route);
     ASSERT_EQ(canvas.lines.size(), 3u);
     EXPECT_EQ(canvas.lines[0].colour, 14);
     EXPECT_EQ(canvas.lines[1].colour, 13);
@@ -169,8 +173,8 @@ TEST_F(SmallMaze, BackAndForthRepaintsTheLineAbandonedThenWalked)
     EXPECT_EQ(canvas.lines[0].from, (Point{50, 50}));
     EXPECT_EQ(canvas.lines[0].to, (Point{50, 150}));
     EXPECT_EQ(canvas.lines[1].from, (Point{50, 150}));
-    EXPECT_DOUBLE_EQ(maze.PosXf, 0.5);
-    EXPECT_DOUBLE_EQ(maze.PosYf, 1.5);
+    EXPECT_DOUBLE_EQ(walk.PosXf, 0.5);
+    EXPECT_DOUBLE_EQ(walk.PosYf, 1.5);
 }
 
 TEST_F(SmallMaze, TheExitStepEndsTheWalk)
@@ -196,7 +200,7 @@ TEST_F(SmallMaze, TheReplayGivesTheColoursOfTheLiveWalk)
         press(key);
     const auto live = linkColours(canvas, false);
     RecordingCanvas replay;
-    ReplaySquarePath(replay, view, maze.Trail, maze.Dims, 0, run.exitReached());
+    ReplaySquarePath(replay, view, walk.Trail, maze.Dims, 0, run.exitReached());
     const auto replayed = linkColours(replay, true);
     EXPECT_EQ(replayed, live);
     EXPECT_EQ(live.at({50, 100}), 13);  // the branch stays abandoned
@@ -225,25 +229,79 @@ TEST_F(SmallMaze, EraseKeepsTheMazeAndStartsTheWalkAgain)
     for (int key : {vk::Right, vk::Right, vk::Down, vk::Down})
         press(key);
     const ByteGrid page = maze.Page;
-    EraseWalk(maze, run, KitFor(MazeStyle::Classic));
+    EraseWalk(walk, run, maze, KitFor(MazeStyle::Classic), Thickness);
     EXPECT_EQ(maze.Page, page);
     EXPECT_FALSE(run.exitReached());
     EXPECT_EQ(run.phase(), Phase::Start);
     EXPECT_TRUE(run.viewDirty());
-    EXPECT_EQ(maze.PosX, 1);
-    EXPECT_DOUBLE_EQ(maze.PosYf, 0.5);
+    EXPECT_EQ(walk.PosX, 1);
+    EXPECT_DOUBLE_EQ(walk.PosYf, 0.5);
     RecordingCanvas replay;
-    ReplaySquarePath(replay, view, maze.Trail, maze.Dims, 0, run.exitReached());
+    ReplaySquarePath(replay, view, walk.Trail, maze.Dims, 0, run.exitReached());
     ASSERT_EQ(replay.lines.size(), 1u) << "only the entrance link";
     EXPECT_EQ(replay.lines[0].colour, 14);
 }
 
+// Where each style's walk starts: the cell and its model centre (hedge thickness 0.3).
+struct StartCase {
+    MazeStyle style;
+    int x;
+    int y;
+    double xf;
+    double yf;
+
+    friend void PrintTo(const StartCase& c, std::ostream* os) { PrintTo(c.style, os); }
+};
+
+class WalkStart : public testing::TestWithParam<StartCase> {};
+
+TEST_P(WalkStart, TheTrailIsThePagesOpenPositionsAndTheWalkerStandsOnTheStartCell)
+{
+    const StartCase& start = GetParam();
+    Maze maze;
+    maze.Seed = " 1234.5";
+    HedgeSettings settings;
+    CandidateCountClock clock(3);
+    ASSERT_TRUE(RunNewMazeSequence(maze, settings, start.style, {8 * 1440, 6 * 1440}, clock, CandidateCountClock::Budget));
+    WalkState walk;
+    StartWalk(walk, maze, KitFor(start.style), 0.3);
+
+    EXPECT_EQ(walk.PosX, start.x);
+    EXPECT_EQ(walk.PosY, start.y);
+    EXPECT_DOUBLE_EQ(walk.PosXf, start.xf);
+    EXPECT_DOUBLE_EQ(walk.PosYf, start.yf);
+    ASSERT_EQ(walk.Trail.maxX(), maze.Dims.MaxX);
+    ASSERT_EQ(walk.Trail.maxY(), maze.Dims.MaxY);
+    for (int y = 0; y <= maze.Dims.MaxY; ++y)
+        for (int x = 0; x <= maze.Dims.MaxX; ++x) {
+            const bool onStart = x == walk.PosX && y == walk.PosY;
+            const int expected = onStart ? cell::Route : (maze.Page(y, x) == cell::Hedge ? cell::Hedge : cell::Open);
+            ASSERT_EQ(walk.Trail(y, x), expected) << "(" << x << ", " << y << ")";
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, WalkStart,
+                         testing::Values(StartCase{MazeStyle::Classic, 1, 1, 0.65, 0.65},
+                                         StartCase{MazeStyle::Honeycomb, 3, 2, 1.0, std::numbers::sqrt3 / 2}),
+                         testing_support::PrintedCaseName());
+
+TEST_F(SmallMaze, AWalkOfAnotherGridIsNeverSteppedThrough)
+{
+    WalkState stale;
+    stale.Trail.resize(2, 2); // left from a smaller maze
+    stale.PosX = 1;
+    stale.PosY = 1;
+    EXPECT_EQ(HandleWalkKey(stale, run, {maze.Dims, view, KitFor(MazeStyle::Classic), canvas, sounds}, vk::Down),
+              KeyOutcome::Ignored);
+    EXPECT_EQ(canvas.calls, 0);
+}
+
 TEST(HoneycombWalk, StepsMoveTheCentreAlongTheHexagons)
 {
-    MazeState maze;
+    Maze maze;
+    WalkState walk;
     maze.Dims = *GridDims::fromCells(MazeStyle::Honeycomb, 5, 3);
     maze.Page.resize(maze.Dims.MaxY, maze.Dims.MaxX);
-    maze.Trail.resize(maze.Dims.MaxY, maze.Dims.MaxX);
     maze.Stack.resize(static_cast<std::size_t>(maze.Dims.CellCount) + 1);
     RecordingCanvas canvas;
     RecordingSounds sounds;
@@ -257,20 +315,22 @@ TEST(HoneycombWalk, StepsMoveTheCentreAlongTheHexagons)
         if (maze.Page(4, 3) != cell::Hedge && maze.Page(3, 5) != cell::Hedge)
             break;
     }
-    ResetWalk(maze, KitFor(MazeStyle::Honeycomb));
+    const StyleKit& kit = KitFor(MazeStyle::Honeycomb);
+    StartWalk(walk, maze, kit, 0.3);
     DrawingRun run;
+    const WalkScene scene{maze.Dims, view, kit, canvas, sounds};
     run.moveTo(Phase::Finished);
-    EXPECT_EQ(HandleWalkKey(maze, run, view, KitFor(MazeStyle::Honeycomb), vk::Left, canvas, sounds), KeyOutcome::Beep);
-    EXPECT_EQ(HandleWalkKey(maze, run, view, KitFor(MazeStyle::Honeycomb), vk::PageDown, canvas, sounds), KeyOutcome::Consumed);
-    EXPECT_EQ(maze.PosX, 7);
-    EXPECT_EQ(maze.PosY, 4);
-    EXPECT_DOUBLE_EQ(maze.PosXf, 2.5);
-    EXPECT_DOUBLE_EQ(maze.PosYf, s);
-    EXPECT_EQ(HandleWalkKey(maze, run, view, KitFor(MazeStyle::Honeycomb), vk::Home, canvas, sounds), KeyOutcome::Consumed);
-    EXPECT_EQ(maze.Trail(4, 7), cell::Abandoned) << "back to the start: the cell left is abandoned";
-    EXPECT_EQ(HandleWalkKey(maze, run, view, KitFor(MazeStyle::Honeycomb), 98 /* keypad 2 */, canvas, sounds), KeyOutcome::Consumed);
-    EXPECT_EQ(maze.PosY, 6);
-    EXPECT_DOUBLE_EQ(maze.PosYf, s / 2 + s);
+    EXPECT_EQ(HandleWalkKey(walk, run, scene, vk::Left), KeyOutcome::Beep);
+    EXPECT_EQ(HandleWalkKey(walk, run, scene, vk::PageDown), KeyOutcome::Consumed);
+    EXPECT_EQ(walk.PosX, 7);
+    EXPECT_EQ(walk.PosY, 4);
+    EXPECT_DOUBLE_EQ(walk.PosXf, 2.5);
+    EXPECT_DOUBLE_EQ(walk.PosYf, s);
+    EXPECT_EQ(HandleWalkKey(walk, run, scene, vk::Home), KeyOutcome::Consumed);
+    EXPECT_EQ(walk.Trail(4, 7), cell::Abandoned) << "back to the start: the cell left is abandoned";
+    EXPECT_EQ(HandleWalkKey(walk, run, scene, 98 /* keypad 2 */), KeyOutcome::Consumed);
+    EXPECT_EQ(walk.PosY, 6);
+    EXPECT_DOUBLE_EQ(walk.PosYf, s / 2 + s);
     EXPECT_EQ(canvas.colours().size(), 0u);
     ASSERT_EQ(canvas.lines.size(), 3u);
     EXPECT_EQ(canvas.lines[1].colour, 13);

@@ -5,7 +5,6 @@
 #include "tests/support/TestDriverHost.h"
 #include "drawing/StyleKits.h"
 #include "drawing/TimerDispatch.h"
-#include "render/WalkStart.h"
 
 #include <gtest/gtest.h>
 
@@ -23,16 +22,14 @@ using testing_support::TestDriverHost;
 MazeWindowState stateWithMaze(MazeStyle style, int cols, int rows)
 {
     MazeWindowState state;
-    MazeState& maze = state.Maze;
+    Maze& maze = state.Maze;
     maze.Dims = *GridDims::fromCells(style, cols, rows);
     maze.Page.resize(maze.Dims.MaxY, maze.Dims.MaxX);
-    maze.Trail.resize(maze.Dims.MaxY, maze.Dims.MaxX);
     maze.Stack.resize(static_cast<std::size_t>(maze.Dims.CellCount) + 1);
     Digits d = SeedDigits("driver");
     MixDigits(d);
     Carve(style, maze.Dims, d, maze.Page, maze.Stack);
     Solve(style, maze.Dims, maze.Page, maze.Stack);
-    ResetWalk(maze, KitFor(style));
     return state;
 }
 
@@ -157,46 +154,23 @@ TEST_P(DriverOfEachStyle, PhaseSixDuringAYieldStopsTheRun)
     EXPECT_EQ(state.Run.phase(), Phase::Closing);
 }
 
-// Where each style's walk starts: the cell and its model centre (hedge thickness 0.3).
-struct StartCase {
-    MazeStyle style;
-    int x;
-    int y;
-    double xf;
-    double yf;
+class NewMazeRun : public testing::TestWithParam<MazeStyle> {};
 
-    friend void PrintTo(const StartCase& c, std::ostream* os) { PrintTo(c.style, os); }
-};
-
-class NewMazeRun : public testing::TestWithParam<StartCase> {};
-
-TEST_P(NewMazeRun, StartsTheWalkOnTheStartCell)
+TEST_P(NewMazeRun, AsksTheHostToStartTheWalkOfEachNewMazeOnly)
 {
-    const StartCase& start = GetParam();
     MazeWindowState state;
-    MazeState& maze = state.Maze;
     state.Run.requestNewMaze();
-    maze.Seed = " 1234.5";
+    state.Maze.Seed = " 1234.5";
     RecordingCanvas canvas;
-    TestDriverHost host(canvas, start.style);
+    TestDriverHost host(canvas, GetParam());
     RunDrawingToEnd(state, host);
-
-    EXPECT_EQ(maze.PosX, start.x);
-    EXPECT_EQ(maze.PosY, start.y);
-    EXPECT_DOUBLE_EQ(maze.PosXf, start.xf);
-    EXPECT_DOUBLE_EQ(maze.PosYf, start.yf);
-    for (int y = 0; y <= maze.Dims.MaxY; ++y)
-        for (int x = 0; x <= maze.Dims.MaxX; ++x) {
-            const bool start = x == maze.PosX && y == maze.PosY;
-            const int expected = start ? cell::Route : (maze.Page(y, x) == cell::Hedge ? cell::Hedge : cell::Open);
-            ASSERT_EQ(maze.Trail(y, x), expected) << "(" << x << ", " << y << ")";
-        }
+    EXPECT_EQ(host.mazesMade, 1);
+    EXPECT_FALSE(state.Maze.Page.empty());
+    RunDrawingToEnd(state, host); // a repaint: the same maze, the walk goes on
+    EXPECT_EQ(host.mazesMade, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, NewMazeRun,
-                         testing::Values(StartCase{MazeStyle::Classic, 1, 1, 0.65, 0.65},
-                                         StartCase{MazeStyle::Honeycomb, 3, 2, 1.0, std::sqrt(3.0) / 2}),
-                         testing_support::PrintedCaseName());
+INSTANTIATE_TEST_SUITE_P(Styles, NewMazeRun, testing_support::BothStyles(), testing_support::StyleCaseName());
 
 TEST(Drivers, ATickInAFinishedRunOnlyYields)
 {
@@ -212,7 +186,7 @@ TEST(Drivers, ATickInAFinishedRunOnlyYields)
 TEST_P(DriverOfEachStyle, TooHighHedgesDrawTheFloorAlone)
 {
     MazeWindowState state = stateWithMaze(GetParam(), 3, 2);
-    state.Maze.HedgeHeight = 50;
+    state.Settings.HedgeHeight = 50;
     RecordingCanvas canvas;
     TestDriverHost host(canvas, GetParam());
     RunDrawingToEnd(state, host);

@@ -1,7 +1,6 @@
 #include "maze/MazeCarver.h"
 #include "maze/NewMazeSequence.h"
 #include "render/qt/QImageCanvas.h"
-#include "render/WalkStart.h"
 #include "tests/support/DrawnMaze.h"
 
 #include <gtest/gtest.h>
@@ -51,15 +50,13 @@ class PictureProbe : public testing::Test {
 protected:
     void SetUp() override
     {
-        MazeState& maze = state.Maze;
-        maze.HedgeHeight = 0.5;
+        state.Settings.HedgeHeight = 0.5;
+        Maze& maze = state.Maze;
         maze.Dims = *GridDims::fromCells(MazeStyle::Classic, 2, 2);
         maze.Page.resize(maze.Dims.MaxY, maze.Dims.MaxX);
-        maze.Trail.resize(maze.Dims.MaxY, maze.Dims.MaxX);
         maze.Stack.resize(5);
         CarveSquare(maze.Dims, SeedDigits("p"), maze.Page, maze.Stack);
         SolveSquare(maze.Dims, maze.Page, maze.Stack);
-        ResetWalk(maze, KitFor(MazeStyle::Classic));
         picture.draw(MazeStyle::Classic);
     }
 

@@ -25,6 +25,7 @@ public:
         if (onYield)
             onYield(yields);
     }
+    void mazeMade() override { ++mazesMade; }
     void paletteOn() override { ++paletteOns; }
     void paletteOff() override { ++paletteOffs; }
     void clearSurface() override { ++clears; }
@@ -36,6 +37,7 @@ public:
     WindowGeometry geometryValue{780, 585, 40, 21, 21};
     std::function<void(int yieldNumber)> onYield;
     int yields = 0;
+    int mazesMade = 0;
     int paletteOns = 0;
     int paletteOffs = 0;
     int clears = 0;

@@ -53,11 +53,11 @@ private:
 void drawingRun(benchmark::State& bench, MazeStyle style)
 {
     MazeWindowState state;
-    state.Maze.CellSize = 0.2;
-    state.Maze.HedgeThickness = 0.2;
+    state.Settings.CellSize = 0.2;
+    state.Settings.HedgeThickness = 0.2;
     state.Maze.Seed = " 43200.5";
     CandidateCountClock clock(1);
-    RunNewMazeSequence(state.Maze, style, DrawingAreaTwips(LargeWindow), clock, CandidateCountClock::Budget);
+    RunNewMazeSequence(state.Maze, state.Settings, style, DrawingAreaTwips(LargeWindow), clock, CandidateCountClock::Budget);
 
     QImage image(LargeWindow.InnerWidth, LargeWindow.InnerHeight, QImage::Format_RGB32);
     QImageCanvas qtCanvas(image, state.Palette);

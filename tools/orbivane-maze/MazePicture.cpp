@@ -4,7 +4,7 @@
 #include "render/MazeWindowState.h"
 #include "maze/NewMazeSequence.h"
 #include "drawing/StyleKits.h"
-#include "render/WalkStart.h"
+#include "play/Walk.h"
 #include "render/qt/QImageCanvas.h"
 #include "drawing/TimerDispatch.h"
 #include "tools/orbivane-maze/QuotedArgument.h"
@@ -23,8 +23,9 @@ constexpr Rgb WindowBack = Rgb::fromBgr(0x808000);
 
 class PictureHost final : public QuietDriverHost {
 public:
-    PictureHost(Canvas& canvas, const MazeWindowState& state, const StyleKit& kit, WindowGeometry geometry)
-        : canvas_(canvas), state_(state), kit_(kit), geometry_(geometry)
+    PictureHost(Canvas& canvas, const MazeWindowState& state, const WalkState& walk, const StyleKit& kit,
+                WindowGeometry geometry)
+        : canvas_(canvas), state_(state), walk_(walk), kit_(kit), geometry_(geometry)
     {
     }
 
@@ -36,35 +37,37 @@ public:
     // Every run of the game ends with the walk drawn again; here it is the fresh walk's entrance link.
     void replayPath() override
     {
-        const MazeState& maze = state_.Maze;
-        kit_.replayPath(canvas_, state_.ViewParams, maze.Trail, maze.Dims, maze.HedgeThickness, state_.Run.exitReached());
+        kit_.replayPath(canvas_, state_.ViewParams, walk_.Trail, state_.Maze.Dims, state_.Settings.HedgeThickness,
+                        state_.Run.exitReached());
     }
     void drawSolution() override
     {
-        const MazeState& maze = state_.Maze;
-        kit_.drawSolution(canvas_, state_.ViewParams, maze.Page, maze.Dims, maze.HedgeThickness);
+        kit_.drawSolution(canvas_, state_.ViewParams, state_.Maze.Page, state_.Maze.Dims, state_.Settings.HedgeThickness);
     }
 
 private:
     Canvas& canvas_;
     const MazeWindowState& state_;
+    const WalkState& walk_;
     const StyleKit& kit_;
     WindowGeometry geometry_;
     CandidateCountClock clock_{1}; // the maze is made before the run
 };
 
-QImage drawPicture(const MazeToolOptions& options, MazeState& maze)
+QImage drawPicture(const MazeToolOptions& options, Maze& maze)
 {
     const WindowGeometry geometry = std::get<WindowLayout>(options.size).geometry;
+    const StyleKit& kit = KitFor(options.style);
     MazeWindowState state;
     state.Maze = std::move(maze);
-    state.Maze.CellSize = options.cellSize;
-    state.Maze.HedgeThickness = options.thickness;
-    state.Maze.HedgeHeight = options.picture.height;
-    state.Maze.PerspectiveValue = static_cast<std::int16_t>(options.picture.perspective);
-    state.Maze.DepthAngleDeg = 92 - options.picture.perspective;
-    state.Maze.Trail.resize(state.Maze.Dims.MaxY, state.Maze.Dims.MaxX);
-    ResetWalk(state.Maze, KitFor(options.style));
+    HedgeSettings& settings = state.Settings;
+    settings.CellSize = options.cellSize;
+    settings.HedgeThickness = options.thickness;
+    settings.HedgeHeight = options.picture.height;
+    settings.PerspectiveValue = static_cast<std::int16_t>(options.picture.perspective);
+    settings.DepthAngleDeg = 92 - options.picture.perspective;
+    WalkState walk;
+    StartWalk(walk, state.Maze, kit, settings.HedgeThickness);
     if (options.picture.solution)
         state.Run.showSolution();
     state.Divisors = options.picture.divisors;
@@ -74,7 +77,7 @@ QImage drawPicture(const MazeToolOptions& options, MazeState& maze)
     {
         QImageCanvas canvas(image, state.Palette);
         canvas.clear(WindowBack);
-        PictureHost host(canvas, state, KitFor(options.style), geometry);
+        PictureHost host(canvas, state, walk, kit, geometry);
         RunDrawingToEnd(state, host);
     }
     maze = std::move(state.Maze);
@@ -122,7 +125,7 @@ std::string CheckPicture(const MazeToolOptions& options, const GridDims& dims)
     return {};
 }
 
-std::string WritePicture(const MazeToolOptions& options, MazeState& maze, std::ostream& out)
+std::string WritePicture(const MazeToolOptions& options, Maze& maze, std::ostream& out)
 {
     QByteArray png;
     QBuffer buffer(&png);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maze/MazeState.h"
+#include "maze/Maze.h"
 #include "tools/orbivane-maze/MazeToolOptions.h"
 
 #include <ostream>
@@ -19,6 +19,6 @@ std::string CheckPicture(const MazeToolOptions& options, const GridDims& dims);
 // Draws the maze in Page as the main window would, whole client area included, and writes it
 // as PNG to options.png, or to out for "-". Returns the problem, or empty; a failed write
 // leaves no file behind.
-std::string WritePicture(const MazeToolOptions& options, MazeState& maze, std::ostream& out);
+std::string WritePicture(const MazeToolOptions& options, Maze& maze, std::ostream& out);
 
 } // namespace orbivane

@@ -315,7 +315,7 @@ int RunMazeTool(std::span<const std::string_view> args, std::ostream& out, std::
         }
     }
 
-    MazeState maze;
+    Maze maze;
     maze.Dims = *dims;
     CandidateCountClock countingClock(options.candidates.value_or(0));
     SecondsClock& chooserClock = options.candidates ? static_cast<SecondsClock&>(countingClock) : clock;
