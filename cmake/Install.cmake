@@ -1,0 +1,67 @@
+# Installs Orbivane as a Linux desktop program: the two commands, the menu entry, the icons, the
+# AppStream metainfo, the manual pages and the licence, laid out by GNUInstallDirs.
+include(GNUInstallDirs)
+
+# The reverse-DNS name of the program, shared by the desktop entry, the icon and the metainfo.
+set(ORBIVANE_APP_ID "io.github.orbivane.Orbivane")
+set(ORBIVANE_RELEASE_DATE "2026-12-12")
+set(ORBIVANE_SCREENSHOT_BASE_URL "https://orbivane.github.io/orbivane/screenshots" CACHE STRING
+    "Web folder holding classic.png and honeycomb.png, the screenshots the AppStream metainfo names")
+set(ORBIVANE_DOC_DIR "${CMAKE_INSTALL_DATAROOTDIR}/doc/orbivane")
+set(ORBIVANE_ICON_SIZES 16 32 48 64 128 256)
+
+find_program(ORBIVANE_GZIP gzip REQUIRED)
+
+# The game finds the library under its own prefix, so no environment variable is needed.
+file(RELATIVE_PATH orbivaneBinToLib
+    "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_LIBDIR}")
+set_target_properties(orbivane PROPERTIES
+    INSTALL_RPATH "$ORIGIN/${orbivaneBinToLib}")
+install(TARGETS orbivane orbivane-maze RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# panel/ installs the library with its development files once it has its own rules and says so
+# through this property; until then the program brings the library's runtime part itself.
+get_property(zibPanelInstallsItself GLOBAL PROPERTY ZIBPANEL6_INSTALLS_ITSELF)
+if(NOT zibPanelInstallsItself)
+    install(TARGETS ZibPanel6 LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} NAMELINK_SKIP)
+endif()
+
+set(orbivaneStage "${PROJECT_BINARY_DIR}/install-files")
+configure_file(resources/orbivane.desktop.in "${orbivaneStage}/${ORBIVANE_APP_ID}.desktop" @ONLY)
+configure_file(resources/orbivane.metainfo.xml.in
+    "${orbivaneStage}/${ORBIVANE_APP_ID}.metainfo.xml" @ONLY)
+install(FILES "${orbivaneStage}/${ORBIVANE_APP_ID}.desktop"
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+install(FILES "${orbivaneStage}/${ORBIVANE_APP_ID}.metainfo.xml"
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
+install(FILES resources/orbivane.svg
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps
+    RENAME ${ORBIVANE_APP_ID}.svg)
+install(FILES LICENSE DESTINATION ${ORBIVANE_DOC_DIR})
+
+# The fixed-size icons are drawn from the one SVG at build time.
+set(orbivaneGenerated "")
+foreach(size IN LISTS ORBIVANE_ICON_SIZES)
+    set(png "${orbivaneStage}/icons/${size}/${ORBIVANE_APP_ID}.png")
+    add_custom_command(OUTPUT "${png}"
+        COMMAND svg-png "${PROJECT_SOURCE_DIR}/resources/orbivane.svg" "${png}" ${size}
+        DEPENDS svg-png resources/orbivane.svg
+        COMMENT "Drawing the ${size}x${size} icon")
+    list(APPEND orbivaneGenerated "${png}")
+    install(FILES "${png}"
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+
+# Manual pages are installed compressed, without a time stamp, as Debian wants them.
+foreach(page orbivane.6 orbivane-maze.1)
+    string(REGEX MATCH "[0-9]$" section "${page}")
+    configure_file("resources/man/${page}" "${orbivaneStage}/man/${page}" @ONLY)
+    add_custom_command(OUTPUT "${orbivaneStage}/man/${page}.gz"
+        COMMAND "${ORBIVANE_GZIP}" -9 -n -f -k "${orbivaneStage}/man/${page}"
+        DEPENDS "${orbivaneStage}/man/${page}"
+        COMMENT "Compressing the manual page ${page}")
+    list(APPEND orbivaneGenerated "${orbivaneStage}/man/${page}.gz")
+    install(FILES "${orbivaneStage}/man/${page}.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
+endforeach()
+
+add_custom_target(orbivane_install_files ALL DEPENDS ${orbivaneGenerated})
