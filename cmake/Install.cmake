@@ -4,7 +4,9 @@ include(GNUInstallDirs)
 
 # The reverse-DNS name of the program, shared by the desktop entry, the icon and the metainfo.
 set(ORBIVANE_APP_ID "io.github.orbivane.Orbivane")
+# The day of this version's release, as the metainfo and as Debian's changelog write it.
 set(ORBIVANE_RELEASE_DATE "2026-12-12")
+set(ORBIVANE_RELEASE_DAY "Sat, 12 Dec 2026")
 set(ORBIVANE_SCREENSHOT_BASE_URL "https://orbivane.github.io/orbivane/screenshots" CACHE STRING
     "Web folder holding classic.png and honeycomb.png, the screenshots the AppStream metainfo names")
 set(ORBIVANE_DOC_DIR "${CMAKE_INSTALL_DATAROOTDIR}/doc/orbivane")
@@ -38,6 +40,8 @@ install(FILES resources/orbivane.svg
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps
     RENAME ${ORBIVANE_APP_ID}.svg)
 install(FILES LICENSE DESTINATION ${ORBIVANE_DOC_DIR})
+# Debian looks for the licence under this name.
+install(FILES LICENSE DESTINATION ${ORBIVANE_DOC_DIR} RENAME copyright)
 
 # The fixed-size icons are drawn from the one SVG at build time.
 set(orbivaneGenerated "")
@@ -63,5 +67,16 @@ foreach(page orbivane.6 orbivane-maze.1)
     list(APPEND orbivaneGenerated "${orbivaneStage}/man/${page}.gz")
     install(FILES "${orbivaneStage}/man/${page}.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
 endforeach()
+
+# The release history in Debian's format, which a Debian package must carry.
+set(ORBIVANE_MAINTAINER "The Orbivane developers <orbivane@users.noreply.github.com>" CACHE STRING
+    "Maintainer named in the Debian package and its changelog")
+configure_file(resources/debian/changelog.in "${orbivaneStage}/changelog" @ONLY)
+add_custom_command(OUTPUT "${orbivaneStage}/changelog.gz"
+    COMMAND "${ORBIVANE_GZIP}" -9 -n -f -k "${orbivaneStage}/changelog"
+    DEPENDS "${orbivaneStage}/changelog"
+    COMMENT "Compressing the changelog")
+list(APPEND orbivaneGenerated "${orbivaneStage}/changelog.gz")
+install(FILES "${orbivaneStage}/changelog.gz" DESTINATION ${ORBIVANE_DOC_DIR})
 
 add_custom_target(orbivane_install_files ALL DEPENDS ${orbivaneGenerated})
