@@ -19,6 +19,9 @@ file(RELATIVE_PATH orbivaneBinToLib
     "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_LIBDIR}")
 set_target_properties(orbivane PROPERTIES
     INSTALL_RPATH "$ORIGIN/${orbivaneBinToLib}")
+# The game names its version and its desktop entry as installed here.
+target_compile_definitions(orbivane PRIVATE
+    ORBIVANE_VERSION="${PROJECT_VERSION}" ORBIVANE_APP_ID="${ORBIVANE_APP_ID}")
 install(TARGETS orbivane orbivane-maze RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # panel/ installs the library with its development files once it has its own rules and says so

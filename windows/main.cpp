@@ -1,8 +1,10 @@
 // Orbivane: the start window, the second-copy question, then the main window.
+#include "windows/CommandLine.h"
 #include "windows/Demarrer.h"
 #include "mainwindow/FenPrin.h"
 #include "mainwindow/General.h"
 #include "windows/InstanceLock.h"
+#include "windows/QtTranslations.h"
 #include "windows/SecondCopyQuestion.h"
 #include "play/SdlSoundPlayer.h"
 #include "maze/SecondsClock.h"
@@ -11,14 +13,23 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char** argv)
 {
+    // Answered before the application exists, so they work without a display.
+    if (const auto reply = orbivane::CommandLineReply({argv + 1, argv + argc}, ORBIVANE_VERSION)) {
+        std::fputs(reply->c_str(), stdout);
+        return 0;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orbivane"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("orbivane"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ORBIVANE_APP_ID));
+    orbivane::LoadQtTranslations(app, QLocale::system());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/orbivane.svg")));
 
     orbivane::InstanceLock lock;
