@@ -7,8 +7,8 @@ set(ORBIVANE_APP_ID "io.github.orbivane.Orbivane")
 # The day of this version's release, as the metainfo and as Debian's changelog write it.
 set(ORBIVANE_RELEASE_DATE "2026-12-12")
 set(ORBIVANE_RELEASE_DAY "Sat, 12 Dec 2026")
-set(ORBIVANE_SCREENSHOT_BASE_URL "https://orbivane.github.io/orbivane/screenshots" CACHE STRING
-    "Web folder holding classic.png and honeycomb.png, the screenshots the AppStream metainfo names")
+set(ORBIVANE_SCREENSHOT_BASE_URL "https://orbivane.github.io/orbivane/docs" CACHE STRING
+    "Web address where docs/ is published: its classic.png and honeycomb.png are the screenshots the AppStream metainfo names")
 set(ORBIVANE_DOC_DIR "${CMAKE_INSTALL_DATAROOTDIR}/doc/orbivane")
 set(ORBIVANE_ICON_SIZES 16 32 48 64 128 256)
 
