@@ -13,14 +13,29 @@ case "$library" in
 esac
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
-status=0
-(cd / && env -i HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home" \
-    QT_QPA_PLATFORM=offscreen PATH=/usr/bin:/bin timeout -k 5 3 "$game") || status=$?
-if [ "$status" -ne 124 ]; then
-    echo "the game did not stay up until SIGTERM (status $status)"
+settings="$home/config/Orbivane/Orbivane.ini"
+(cd / && exec env -i HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home" \
+    QT_QPA_PLATFORM=offscreen PATH=/usr/bin:/bin "$game") &
+pid=$!
+# The main window writes its start-up settings once loaded; a slow machine gets 20 seconds.
+tries=0
+while ! grep -q '^Perspective=' "$settings" 2>/dev/null && [ $tries -lt 200 ] && kill -0 $pid 2>/dev/null; do
+    sleep 0.1
+    tries=$((tries + 1))
+done
+sleep 1
+if ! kill -TERM $pid 2>/dev/null; then
+    wait $pid || true
+    echo "the game ended by itself before SIGTERM"
     exit 1
 fi
-if ! grep -q '^Perspective=' "$home/config/Orbivane/Orbivane.ini" 2>/dev/null; then
-    echo "the main window did not load: no start-up settings in $home/config/Orbivane/Orbivane.ini"
+status=0
+wait $pid || status=$?
+if ! grep -q '^Perspective=' "$settings" 2>/dev/null; then
+    echo "the main window did not load: no start-up settings in $settings"
+    exit 1
+fi
+if [ $status -ne 143 ]; then
+    echo "the game did not end on SIGTERM (status $status)"
     exit 1
 fi
