@@ -8,7 +8,7 @@
 #include "PictureLoader.h"
 #include "ZibColors.h"
 #include "ZibPanelHost.h"
-#include "panel/InputCodes.h"
+#include "InputCodes.h"
 
 #include <QApplication>
 #include <QDrag>

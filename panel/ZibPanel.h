@@ -3,8 +3,8 @@
 #include "PanelLimits.h"
 #include "ZibPanel6Export.h"
 #include "ZibPanelEnums.h"
-#include "panel/InputCodes.h"
-#include "panel/ZibPanelMembers.h"
+#include "InputCodes.h"
+#include "ZibPanelMembers.h"
 
 #include <QFont>
 #include <QImage>
