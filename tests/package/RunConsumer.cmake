@@ -2,7 +2,7 @@
 # library's two components from LIBRARY_BUILD into a prefix and lets the consumer find them;
 # MODE "subdirectory" has the consumer build LIBRARY_SOURCE itself.
 # Run with cmake -DMODE=... -DWORK=... -DCONSUMER=... -DLIBRARY_BUILD=... -DLIBRARY_SOURCE=...
-#   -DGENERATOR=... -DCXX=... [-DLAUNCHER=...] -P RunConsumer.cmake
+#   -DGENERATOR=... -DCXX=... [-DCXX_FLAGS=...] [-DLAUNCHER=...] -P RunConsumer.cmake
 function(run)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
     if(NOT rc EQUAL 0)
@@ -14,6 +14,10 @@ endfunction()
 file(REMOVE_RECURSE ${WORK})
 set(configure ${CMAKE_COMMAND} -S ${CONSUMER} -B ${WORK}/build -G ${GENERATOR}
     -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIBPANEL6_BUILD_DESIGNER_PLUGIN=OFF)
+# The library's own flags (sanitisers in a checking build) go to the host that links it.
+if(CXX_FLAGS)
+    list(APPEND configure "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
+endif()
 if(LAUNCHER)
     list(APPEND configure -DCMAKE_CXX_COMPILER_LAUNCHER=${LAUNCHER})
 endif()
