@@ -24,12 +24,8 @@ target_compile_definitions(orbivane PRIVATE
     ORBIVANE_VERSION="${PROJECT_VERSION}" ORBIVANE_APP_ID="${ORBIVANE_APP_ID}")
 install(TARGETS orbivane orbivane-maze RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# panel/ installs the library with its development files once it has its own rules and says so
-# through this property; until then the program brings the library's runtime part itself.
-get_property(zibPanelInstallsItself GLOBAL PROPERTY ZIBPANEL6_INSTALLS_ITSELF)
-if(NOT zibPanelInstallsItself)
-    install(TARGETS ZibPanel6 LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} NAMELINK_SKIP)
-endif()
+# The ZibPanel6 library installs itself (panel/cmake/ZibPanel6Install.cmake), runtime and
+# development files as two components.
 
 set(orbivaneStage "${PROJECT_BINARY_DIR}/install-files")
 configure_file(resources/orbivane.desktop.in "${orbivaneStage}/${ORBIVANE_APP_ID}.desktop" @ONLY)

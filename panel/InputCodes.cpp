@@ -1,4 +1,4 @@
-#include "panel/InputCodes.h"
+#include "InputCodes.h"
 
 #include <cstddef>
 

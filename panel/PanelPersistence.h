@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ZibPropertyBag.h"
-#include "panel/ZibPanelMembers.h"
+#include "ZibPanelMembers.h"
 
 #include <QImage>
 

@@ -1,6 +1,9 @@
 #include "ZibPanel.h"
 
+#include "ZibPanelPrivate.h"
+
 #include "KeyTranslation.h"
+#include "frmAbout.h"
 #include "MaskedTileCache.h"
 #include "PanelPainting.h"
 #include "PanelPersistence.h"
@@ -8,13 +11,12 @@
 #include "PictureLoader.h"
 #include "ZibColors.h"
 #include "ZibPanelHost.h"
-#include "panel/InputCodes.h"
+#include "InputCodes.h"
 
 #include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QLoggingCategory>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -143,21 +145,26 @@ QFont ZibPanelHost::ambientFont() const
     return QApplication::font();
 }
 
-ZibPanel::ZibPanel(QWidget* parent, ZibPanelHost* host)
-    : QWidget(parent), host_(host), tiles_(std::make_unique<MaskedTileCache>()), download_(new PictureLoader(this)),
-      layoutPicture_(new PictureLoader(this))
+ZibPanelPrivate::ZibPanelPrivate(ZibPanel* panel, ZibPanelHost* host)
+    : q(panel), host_(host), tiles_(std::make_unique<MaskedTileCache>()), download_(new PictureLoader(panel)),
+      layoutPicture_(new PictureLoader(panel))
 {
-    connect(download_, &PictureLoader::loaded, this, [this](const QImage& picture, const QImage& tile, const TileRecipe& recipe) {
-        pictureFromDownload_ = true;
-        takeLoadedPicture(picture, tile, recipe);
-        pictureFromDownload_ = false;
+}
+
+ZibPanel::ZibPanel(QWidget* parent, ZibPanelHost* host) : QWidget(parent), d(std::make_unique<ZibPanelPrivate>(this, host))
+{
+    connect(d->download_, &PictureLoader::loaded, this, [this](const QImage& picture, const QImage& tile, const TileRecipe& recipe) {
+        d->pictureFromDownload_ = true;
+        d->takeLoadedPicture(picture, tile, recipe);
+        d->pictureFromDownload_ = false;
     });
-    connect(layoutPicture_, &PictureLoader::loaded, this, &ZibPanel::takeLoadedPicture);
-    connect(download_, &PictureLoader::failed, this, &ZibPanel::refusePicture);
-    connect(layoutPicture_, &PictureLoader::failed, this, &ZibPanel::refusePicture);
+    connect(d->layoutPicture_, &PictureLoader::loaded, this,
+            [this](const QImage& picture, const QImage& tile, const TileRecipe& recipe) { d->takeLoadedPicture(picture, tile, recipe); });
+    for (PictureLoader* loader : {d->download_, d->layoutPicture_})
+        connect(loader, &PictureLoader::failed, this, [this](const QString& reason) { d->refusePicture(reason); });
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFont(ambientFont());
+    setFont(d->ambientFont());
     resize(98, 39); // 1470 x 585 twips
 }
 
@@ -165,30 +172,30 @@ ZibPanel::~ZibPanel() = default;
 
 void ZibPanel::setInputLimits(const PanelLimits& limits)
 {
-    limits_ = limits;
-    download_->setLimits(limits);
-    layoutPicture_->setLimits(limits);
+    d->limits_ = limits;
+    d->download_->setLimits(limits);
+    d->layoutPicture_->setLimits(limits);
 }
 
 bool ZibPanel::pictureLoading() const
 {
-    return download_->busy() || layoutPicture_->busy();
+    return d->download_->busy() || d->layoutPicture_->busy();
 }
 
-void ZibPanel::refusePicture(const QString& reason)
+void ZibPanelPrivate::refusePicture(const QString& reason)
 {
     pictureError_ = reason;
-    qCWarning(inputLog, "ZibPanel %s: picture not taken: %s", qUtf8Printable(objectName()), qUtf8Printable(reason));
+    qCWarning(inputLog, "ZibPanel %s: picture not taken: %s", qUtf8Printable(q->objectName()), qUtf8Printable(reason));
 }
 
 // The tile made with the picture saves the paint that shows it a pass over every pixel.
-void ZibPanel::takeLoadedPicture(const QImage& picture, const QImage& tile, const TileRecipe& recipe)
+void ZibPanelPrivate::takeLoadedPicture(const QImage& picture, const QImage& tile, const TileRecipe& recipe)
 {
     tiles_->adopt(picture, recipe, tile);
-    setPicture(picture);
+    q->setPicture(picture);
 }
 
-bool ZibPanel::pictureFits(const QImage& picture)
+bool ZibPanelPrivate::pictureFits(const QImage& picture)
 {
     const int side = limits_.maxPictureSide;
     if (picture.width() <= side && picture.height() <= side)
@@ -198,7 +205,7 @@ bool ZibPanel::pictureFits(const QImage& picture)
 }
 
 // Cut between two characters, never inside a surrogate pair.
-QString ZibPanel::limitedText(const QString& text) const
+QString ZibPanelPrivate::limitedText(const QString& text) const
 {
     qsizetype length = std::min(text.size(), limits_.maxTextLength);
     if (length < text.size() && length > 0 && text.at(length - 1).isHighSurrogate())
@@ -209,43 +216,43 @@ QString ZibPanel::limitedText(const QString& text) const
 void ZibPanel::initNew(const QString& instanceName)
 {
     setObjectName(instanceName);
-    caption_ = instanceName;
-    accessKey_ = AccessKeyFromCaption(caption_);
-    paintSurface();
+    d->caption_ = instanceName;
+    d->accessKey_ = AccessKeyFromCaption(d->caption_);
+    d->paintSurface();
     update();
 }
 
-void ZibPanel::tellHost(const char* name)
+void ZibPanelPrivate::tellHost(const char* name)
 {
     if (host_)
-        host_->propertyChanged(*this, QString::fromLatin1(name));
+        host_->propertyChanged(*q, QString::fromLatin1(name));
 }
 
-void ZibPanel::changed(const char* name)
+void ZibPanelPrivate::changed(const char* name)
 {
     if (storingOnly_)
         return;
     paintSurface();
-    update();
-    NotifyChildWindows();
+    q->update();
+    q->NotifyChildWindows();
     tellHost(name);
 }
 
-TileRecipe ZibPanel::tileRecipe() const
+TileRecipe ZibPanelPrivate::tileRecipe() const
 {
-    const QPalette maskPalette = host_ && host_->ambientPalette() ? *host_->ambientPalette() : palette();
+    const QPalette maskPalette = host_ && host_->ambientPalette() ? *host_->ambientPalette() : q->palette();
     return {useMaskColor_, TranslateColor(maskColor_, maskPalette).rgb()};
 }
 
-void ZibPanel::paintSurface()
+void ZibPanelPrivate::paintSurface()
 {
-    if (surface_.size() != size())
-        surface_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-    const QPalette colours = palette();
+    if (surface_.size() != q->size())
+        surface_ = QImage(q->size(), QImage::Format_ARGB32_Premultiplied);
+    const QPalette colours = q->palette();
     PanelLook look;
     look.back = TranslateColor(backColor_, colours);
     look.fore = TranslateColor(foreColor_, colours);
-    look.font = font();
+    look.font = q->font();
     look.enabled = enabled_;
     look.caption = caption_;
     look.captionAlign = captionAlign_;
@@ -271,180 +278,215 @@ void ZibPanel::NotifyChildWindows()
 
 void ZibPanel::Refresh()
 {
-    paintSurface();
+    d->paintSurface();
     update();
 }
 
 void ZibPanel::ShowAboutBox()
 {
-    QMessageBox::about(this, QStringLiteral("À propos de ZibPanel"), QStringLiteral("ZibPanel 6 — version 1.0.0"));
+    frmAbout about(this);
+    about.exec();
 }
+
+// --- reading ----------------------------------------------------------------------------
+
+void ZibPanel::setHost(ZibPanelHost* host)
+{
+    d->host_ = host;
+}
+
+ZibPanelHost* ZibPanel::host() const { return d->host_; }
+QString ZibPanel::caption() const { return d->caption_; }
+CaptionAlignConstants ZibPanel::captionAlign() const { return d->captionAlign_; }
+std::uint32_t ZibPanel::backColor() const { return d->backColor_; }
+std::uint32_t ZibPanel::foreColor() const { return d->foreColor_; }
+bool ZibPanel::panelEnabled() const { return d->enabled_; }
+QFont ZibPanel::panelFont() const { return font(); }
+frameBorderStyleConstants ZibPanel::borderStyle() const { return d->borderStyle_; }
+QImage ZibPanel::picture() const { return d->picture_; }
+bool ZibPanel::gradientBackColor() const { return d->gradientBackColor_; }
+std::uint32_t ZibPanel::gradientColorStart() const { return d->gradientStart_; }
+std::uint32_t ZibPanel::gradientColorEnd() const { return d->gradientEnd_; }
+GradateSensConstant ZibPanel::gradientSens() const { return d->gradientSens_; }
+QString ZibPanel::urlPicture() const { return d->urlPicture_; }
+QPixmap ZibPanel::mouseIcon() const { return d->mouseIcon_; }
+short ZibPanel::mousePointer() const { return d->mousePointer_; }
+CaptionSensConstants ZibPanel::captionSens() const { return d->captionSens_; }
+std::uint32_t ZibPanel::maskColor() const { return d->maskColor_; }
+bool ZibPanel::useMaskColor() const { return d->useMaskColor_; }
+short ZibPanel::oleDropMode() const { return d->oleDropMode_; }
+QImage& ZibPanel::hdc() { return d->surface_; }
+quintptr ZibPanel::hdcValue() const { return reinterpret_cast<quintptr>(&d->surface_); }
+quintptr ZibPanel::hWndValue() const { return static_cast<quintptr>(effectiveWinId()); }
+const PanelLimits& ZibPanel::inputLimits() const { return d->limits_; }
+QString ZibPanel::pictureError() const { return d->pictureError_; }
+std::optional<QChar> ZibPanel::accessKey() const { return d->accessKey_; }
 
 // --- properties -------------------------------------------------------------------------
 
 void ZibPanel::setCaption(const QString& caption)
 {
-    caption_ = limitedText(caption);
-    changed("Caption");
-    accessKey_ = AccessKeyFromCaption(caption_);
+    d->caption_ = d->limitedText(caption);
+    d->changed("Caption");
+    d->accessKey_ = AccessKeyFromCaption(d->caption_);
 }
 
 void ZibPanel::setCaptionAlign(CaptionAlignConstants align)
 {
-    captionAlign_ = align;
-    changed("CaptionAlign");
+    d->captionAlign_ = align;
+    d->changed("CaptionAlign");
 }
 
 void ZibPanel::setBackColor(std::uint32_t colour)
 {
-    backColor_ = colour;
-    changed("BackColor");
+    d->backColor_ = colour;
+    d->changed("BackColor");
 }
 
 void ZibPanel::setForeColor(std::uint32_t colour)
 {
-    foreColor_ = colour;
-    changed("ForeColor");
+    d->foreColor_ = colour;
+    d->changed("ForeColor");
 }
 
 void ZibPanel::setPanelEnabled(bool enabled)
 {
-    enabled_ = enabled;
+    d->enabled_ = enabled;
     setEnabled(enabled);
-    changed("Enabled");
+    d->changed("Enabled");
 }
 
 void ZibPanel::setPanelFont(const QFont& font)
 {
     setFont(font);
-    changed("Font");
+    d->changed("Font");
 }
 
 void ZibPanel::setBorderStyle(frameBorderStyleConstants style)
 {
-    borderStyle_ = style;
-    changed("BorderStyle");
+    d->borderStyle_ = style;
+    d->changed("BorderStyle");
 }
 
 void ZibPanel::setPicture(const QImage& picture)
 {
-    if (!pictureFits(picture))
+    if (!d->pictureFits(picture))
         return;
-    picture_ = picture;
-    pictureError_.clear();
-    if (!pictureFromDownload_) {
-        layoutPicture_->cancel(); // an older layout's picture still decoding is dropped
-        settingUrlFromPicture_ = true;
+    d->picture_ = picture;
+    d->pictureError_.clear();
+    if (!d->pictureFromDownload_) {
+        d->layoutPicture_->cancel(); // an older layout's picture still decoding is dropped
+        d->settingUrlFromPicture_ = true;
         setURLPicture(QString());
-        settingUrlFromPicture_ = false;
+        d->settingUrlFromPicture_ = false;
     }
-    changed("Picture");
+    d->changed("Picture");
 }
 
 void ZibPanel::setURLPicture(const QString& url)
 {
-    if (url == urlPicture_)
+    if (url == d->urlPicture_)
         return;
-    pictureFromDownload_ = !settingUrlFromPicture_;
-    urlPicture_ = url;
-    tellHost("URLPicture");
-    if (!settingUrlFromPicture_) {
-        layoutPicture_->cancel();
+    d->pictureFromDownload_ = !d->settingUrlFromPicture_;
+    d->urlPicture_ = url;
+    d->tellHost("URLPicture");
+    if (!d->settingUrlFromPicture_) {
+        d->layoutPicture_->cancel();
         if (!url.isEmpty()) {
-            download_->load(url, tileRecipe());
+            d->download_->load(url, d->tileRecipe());
         } else {
-            download_->cancel();
+            d->download_->cancel();
             setPicture(QImage());
         }
     }
-    pictureFromDownload_ = false;
+    d->pictureFromDownload_ = false;
 }
 
 void ZibPanel::setGradientBackColor(bool on)
 {
-    gradientBackColor_ = on;
-    changed("GradientBackColor");
+    d->gradientBackColor_ = on;
+    d->changed("GradientBackColor");
 }
 
 void ZibPanel::setGradientColorStart(std::uint32_t colour)
 {
-    gradientStart_ = colour;
-    changed("GradientColorStart");
+    d->gradientStart_ = colour;
+    d->changed("GradientColorStart");
 }
 
 void ZibPanel::setGradientColorEnd(std::uint32_t colour)
 {
-    gradientEnd_ = colour;
-    changed("GradientColorEnd");
+    d->gradientEnd_ = colour;
+    d->changed("GradientColorEnd");
 }
 
 void ZibPanel::setGradientSens(GradateSensConstant sens)
 {
-    gradientSens_ = sens;
-    changed("GradientSens");
+    d->gradientSens_ = sens;
+    d->changed("GradientSens");
 }
 
 QString ZibPanel::toolTipText() const
 {
-    if (host_ && !useOwnTipText_)
-        if (const auto text = host_->toolTipFor(*this))
+    if (d->host_ && !d->useOwnTipText_)
+        if (const auto text = d->host_->toolTipFor(*this))
             return *text;
-    return ownToolTip_;
+    return d->ownToolTip_;
 }
 
 void ZibPanel::setToolTipText(const QString& text)
 {
-    const QString limited = limitedText(text);
-    useOwnTipText_ = !(host_ && host_->setToolTipFor(*this, limited));
-    ownToolTip_ = limited;
-    tellHost("ToolTipText");
+    const QString limited = d->limitedText(text);
+    d->useOwnTipText_ = !(d->host_ && d->host_->setToolTipFor(*this, limited));
+    d->ownToolTip_ = limited;
+    d->tellHost("ToolTipText");
 }
 
 void ZibPanel::setMouseIcon(const QPixmap& icon)
 {
     // Windowing systems refuse, or fail on, pointers much larger than a cursor.
-    const int side = limits_.maxCursorSide;
+    const int side = d->limits_.maxCursorSide;
     const bool large = icon.width() > side || icon.height() > side;
-    mouseIcon_ = large ? icon.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation) : icon;
-    setMousePointer(mousePointer_);
-    tellHost("MouseIcon");
+    d->mouseIcon_ = large ? icon.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation) : icon;
+    setMousePointer(d->mousePointer_);
+    d->tellHost("MouseIcon");
 }
 
 void ZibPanel::setMousePointer(short pointer)
 {
-    mousePointer_ = pointer;
-    if (pointer == CustomPointer && !mouseIcon_.isNull())
-        setCursor(QCursor(mouseIcon_));
+    d->mousePointer_ = pointer;
+    if (pointer == CustomPointer && !d->mouseIcon_.isNull())
+        setCursor(QCursor(d->mouseIcon_));
     else if (pointer == 0)
         unsetCursor();
     else
         setCursor(cursorShape(pointer));
-    tellHost("MousePointer");
+    d->tellHost("MousePointer");
 }
 
 void ZibPanel::setCaptionSens(CaptionSensConstants sens)
 {
-    captionSens_ = sens;
-    changed("CaptionSens");
+    d->captionSens_ = sens;
+    d->changed("CaptionSens");
 }
 
 void ZibPanel::setMaskColor(std::uint32_t colour)
 {
-    maskColor_ = colour;
-    changed("MaskColor");
+    d->maskColor_ = colour;
+    d->changed("MaskColor");
 }
 
 void ZibPanel::setUseMaskColor(bool on)
 {
-    useMaskColor_ = on;
-    changed("UseMaskColor");
+    d->useMaskColor_ = on;
+    d->changed("UseMaskColor");
 }
 
 void ZibPanel::setOLEDropMode(short mode)
 {
-    oleDropMode_ = mode;
+    d->oleDropMode_ = mode;
     setAcceptDrops(mode == 1);
-    tellHost("OLEDropMode");
+    d->tellHost("OLEDropMode");
 }
 
 // --- member ids -------------------------------------------------------------------------
@@ -474,17 +516,17 @@ QString ZibPanel::memberDescription(const char* name)
     return member && member->description ? QString::fromUtf8(member->description) : QString();
 }
 
-long long ZibPanel::defaultNumber(MemberId id)
+long long ZibPanelPrivate::defaultNumber(ZibPanel::MemberId id)
 {
     return propertyWithId(id)->defaultNumber;
 }
 
 QVariant ZibPanel::memberDefault(const ZibPanelMember& member) const
 {
-    return member.defaultValue(ambientFont());
+    return member.defaultValue(d->ambientFont());
 }
 
-QFont ZibPanel::ambientFont() const
+QFont ZibPanelPrivate::ambientFont() const
 {
     return host_ ? host_->ambientFont() : QApplication::font();
 }
@@ -506,21 +548,21 @@ void ZibPanel::readProperties(const ZibPropertyBag& bag)
             if (!addressGiven)
                 continue; // an empty address leaves the picture to its own key
         }
-        loadMember(*member, *value);
+        d->loadMember(*member, *value);
     }
-    accessKey_ = AccessKeyFromCaption(caption_);
-    paintSurface();
+    d->accessKey_ = AccessKeyFromCaption(d->caption_);
+    d->paintSurface();
     update();
 }
 
-void ZibPanel::loadMember(const ZibPanelMember& member, const QVariant& value)
+void ZibPanelPrivate::loadMember(const ZibPanelMember& member, const QVariant& value)
 {
     if (member.type == MemberType::Picture)
         return loadLayoutPicture(value);
     if (member.type == MemberType::Icon)
         return loadLayoutMouseIcon(value);
     storingOnly_ = member.loadedBy == LoadedBy::Storing;
-    setProperty(member.name, value);
+    q->setProperty(member.name, value);
     storingOnly_ = false;
 }
 
@@ -528,41 +570,41 @@ void ZibPanel::writeProperties(ZibPropertyBag& bag) const
 {
     static const std::vector<const ZibPanelMember*> order = keptInOrder(&ZibPanelMember::saveStep);
     for (const ZibPanelMember* member : order)
-        WriteMember(bag, *member, savedValue(*member), memberDefault(*member));
+        WriteMember(bag, *member, d->savedValue(*member), memberDefault(*member));
 }
 
 // A layout keeps the panel's own tooltip text, whatever text the host shows.
-QVariant ZibPanel::savedValue(const ZibPanelMember& member) const
+QVariant ZibPanelPrivate::savedValue(const ZibPanelMember& member) const
 {
-    return member.id == IdToolTipText ? QVariant(ownToolTip_) : property(member.name);
+    return member.id == ZibPanel::IdToolTipText ? QVariant(ownToolTip_) : q->property(member.name);
 }
 
 // --- pictures from a layout -----------------------------------------------------------
 
 // Decoded away from the user-interface thread; the picture arrives through the setter.
-void ZibPanel::loadLayoutPicture(const QVariant& stored)
+void ZibPanelPrivate::loadLayoutPicture(const QVariant& stored)
 {
     const std::optional<StoredPicture> picture = ReadStoredPicture(stored);
     if (!picture)
         return;
     if (!picture->image.isNull())
-        setPicture(picture->image);
+        q->setPicture(picture->image);
     else if (!picture->png.isEmpty())
         layoutPicture_->decode(picture->png, tileRecipe());
 }
 
 // A cursor-sized picture decodes at once; a larger one is refused without being decoded.
-void ZibPanel::loadLayoutMouseIcon(const QVariant& stored)
+void ZibPanelPrivate::loadLayoutMouseIcon(const QVariant& stored)
 {
     const std::optional<StoredPicture> icon = ReadStoredPicture(stored);
     if (!icon)
         return;
     if (!icon->image.isNull() || icon->png.isEmpty())
-        return setMouseIcon(QPixmap::fromImage(icon->image));
+        return q->setMouseIcon(QPixmap::fromImage(icon->image));
     const DecodedPicture decoded = DecodePictureData(icon->png, limits_.maxCursorSide);
     if (!decoded.error.isEmpty())
         return refusePicture(decoded.error);
-    setMouseIcon(QPixmap::fromImage(decoded.image));
+    q->setMouseIcon(QPixmap::fromImage(decoded.image));
 }
 
 // --- events -----------------------------------------------------------------------------
@@ -571,7 +613,7 @@ bool ZibPanel::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::ToolTip: {
-        if (host_ && !host_->userMode())
+        if (d->host_ && !d->host_->userMode())
             return true; // nothing on a design surface
         const QString text = toolTipText();
         auto* help = static_cast<QHelpEvent*>(event);
@@ -595,77 +637,77 @@ bool ZibPanel::event(QEvent* event)
 bool ZibPanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-        handleKey(static_cast<QKeyEvent*>(event));
-        previewedKey_ = event;
+        d->handleKey(static_cast<QKeyEvent*>(event));
+        d->previewedKey_ = event;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void ZibPanel::handleKey(QKeyEvent* event)
+void ZibPanelPrivate::handleKey(QKeyEvent* event)
 {
     short code = VirtualKeyCode(event->key(), event->modifiers());
     short shift = ShiftCode(event->modifiers());
     if (event->type() == QEvent::KeyRelease) {
-        Q_EMIT KeyUp(&code, &shift);
+        Q_EMIT q->KeyUp(&code, &shift);
         return;
     }
-    Q_EMIT KeyDown(&code, &shift);
+    Q_EMIT q->KeyDown(&code, &shift);
     if (event->key() == Qt::Key_Delete)
         return; // it types no character, whatever text the platform attaches
     for (short ascii : AnsiKeyCodes(event->text()))
-        Q_EMIT KeyPress(&ascii);
+        Q_EMIT q->KeyPress(&ascii);
 }
 
 // The key events only tell: the key goes on to the host window as if the panel were not there.
 void ZibPanel::keyPressEvent(QKeyEvent* event)
 {
-    if (event != std::exchange(previewedKey_, nullptr))
-        handleKey(event);
+    if (event != std::exchange(d->previewedKey_, nullptr))
+        d->handleKey(event);
     QWidget::keyPressEvent(event);
 }
 
 void ZibPanel::keyReleaseEvent(QKeyEvent* event)
 {
-    if (event != std::exchange(previewedKey_, nullptr))
-        handleKey(event);
+    if (event != std::exchange(d->previewedKey_, nullptr))
+        d->handleKey(event);
     QWidget::keyReleaseEvent(event);
 }
 
 void ZibPanel::paintEvent(QPaintEvent*)
 {
-    paintSurface();
+    d->paintSurface();
     QPainter painter(this);
-    painter.drawImage(0, 0, surface_);
+    painter.drawImage(0, 0, d->surface_);
 }
 
 void ZibPanel::resizeEvent(QResizeEvent*)
 {
-    paintSurface();
+    d->paintSurface();
     NotifyChildWindows();
 }
 
-void ZibPanel::raiseMouse(QMouseEvent* event, void (ZibPanel::*signal)(short*, short*, float*, float*), short button)
+void ZibPanelPrivate::raiseMouse(QMouseEvent* event, void (ZibPanel::*signal)(short*, short*, float*, float*), short button)
 {
     short shift = ShiftCode(event->modifiers());
     float x = static_cast<float>(event->position().x());
     float y = static_cast<float>(event->position().y());
-    Q_EMIT(this->*signal)(&button, &shift, &x, &y);
+    Q_EMIT(q->*signal)(&button, &shift, &x, &y);
 }
 
 void ZibPanel::mousePressEvent(QMouseEvent* event)
 {
-    raiseMouse(event, &ZibPanel::MouseDown, MouseButtonCode(event->button()));
+    d->raiseMouse(event, &ZibPanel::MouseDown, MouseButtonCode(event->button()));
 }
 
 void ZibPanel::mouseMoveEvent(QMouseEvent* event)
 {
-    raiseMouse(event, &ZibPanel::MouseMove, MouseButtonCode(event->buttons()));
+    d->raiseMouse(event, &ZibPanel::MouseMove, MouseButtonCode(event->buttons()));
 }
 
 void ZibPanel::mouseReleaseEvent(QMouseEvent* event)
 {
     const short button = MouseButtonCode(event->button());
-    raiseMouse(event, &ZibPanel::MouseUp, button);
+    d->raiseMouse(event, &ZibPanel::MouseUp, button);
     if (button == LeftButton)
         Q_EMIT Click();
 }

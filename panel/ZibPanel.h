@@ -3,8 +3,8 @@
 #include "PanelLimits.h"
 #include "ZibPanel6Export.h"
 #include "ZibPanelEnums.h"
-#include "panel/InputCodes.h"
-#include "panel/ZibPanelMembers.h"
+#include "InputCodes.h"
+#include "ZibPanelMembers.h"
 
 #include <QFont>
 #include <QImage>
@@ -20,10 +20,8 @@ class QMimeData;
 
 namespace zibpanel {
 
-class MaskedTileCache;
-class PictureLoader;
-struct TileRecipe;
 class ZibPanelHost;
+class ZibPanelPrivate;
 class ZibPropertyBag;
 
 // A container control: a background colour or two-colour gradient, a tiled picture with an
@@ -104,8 +102,8 @@ public:
     // A new instance placed by a host: the values of a new control, its caption its name.
     void initNew(const QString& instanceName);
 
-    void setHost(ZibPanelHost* host) { host_ = host; }
-    ZibPanelHost* host() const { return host_; }
+    void setHost(ZibPanelHost* host);
+    ZibPanelHost* host() const;
 
     bool setPropertyById(int memberId, const QVariant& value);
     QVariant propertyById(int memberId) const;
@@ -116,65 +114,65 @@ public:
     // ambient font.
     QVariant memberDefault(const ZibPanelMember& member) const;
 
-    QString caption() const { return caption_; }
+    QString caption() const;
     void setCaption(const QString& caption);
-    CaptionAlignConstants captionAlign() const { return captionAlign_; }
+    CaptionAlignConstants captionAlign() const;
     void setCaptionAlign(CaptionAlignConstants align);
-    std::uint32_t backColor() const { return backColor_; }
+    std::uint32_t backColor() const;
     void setBackColor(std::uint32_t colour);
-    std::uint32_t foreColor() const { return foreColor_; }
+    std::uint32_t foreColor() const;
     void setForeColor(std::uint32_t colour);
     // The panel's own Enabled, kept apart from the effective state a disabled parent imposes.
-    bool panelEnabled() const { return enabled_; }
+    bool panelEnabled() const;
     void setPanelEnabled(bool enabled);
-    QFont panelFont() const { return font(); }
+    QFont panelFont() const;
     void setPanelFont(const QFont& font);
-    frameBorderStyleConstants borderStyle() const { return borderStyle_; }
+    frameBorderStyleConstants borderStyle() const;
     void setBorderStyle(frameBorderStyleConstants style);
-    QImage picture() const { return picture_; }
+    QImage picture() const;
     void setPicture(const QImage& picture);
-    bool gradientBackColor() const { return gradientBackColor_; }
+    bool gradientBackColor() const;
     void setGradientBackColor(bool on);
-    std::uint32_t gradientColorStart() const { return gradientStart_; }
+    std::uint32_t gradientColorStart() const;
     void setGradientColorStart(std::uint32_t colour);
-    std::uint32_t gradientColorEnd() const { return gradientEnd_; }
+    std::uint32_t gradientColorEnd() const;
     void setGradientColorEnd(std::uint32_t colour);
-    GradateSensConstant gradientSens() const { return gradientSens_; }
+    GradateSensConstant gradientSens() const;
     void setGradientSens(GradateSensConstant sens);
     QString toolTipText() const;
     void setToolTipText(const QString& text);
-    QString urlPicture() const { return urlPicture_; }
+    QString urlPicture() const;
     void setURLPicture(const QString& url);
-    QPixmap mouseIcon() const { return mouseIcon_; }
+    QPixmap mouseIcon() const;
     void setMouseIcon(const QPixmap& icon);
-    short mousePointer() const { return mousePointer_; }
+    short mousePointer() const;
     void setMousePointer(short pointer);
-    CaptionSensConstants captionSens() const { return captionSens_; }
+    CaptionSensConstants captionSens() const;
     void setCaptionSens(CaptionSensConstants sens);
-    std::uint32_t maskColor() const { return maskColor_; }
+    std::uint32_t maskColor() const;
     void setMaskColor(std::uint32_t colour);
-    bool useMaskColor() const { return useMaskColor_; }
+    bool useMaskColor() const;
     void setUseMaskColor(bool on);
-    short oleDropMode() const { return oleDropMode_; }
+    short oleDropMode() const;
     void setOLEDropMode(short mode);
 
     // The persistent drawing surface (the device context) and the window id.
-    QImage& hdc() { return surface_; }
-    quintptr hdcValue() const { return reinterpret_cast<quintptr>(&surface_); }
+    QImage& hdc();
+    quintptr hdcValue() const;
     // The native window showing the panel (its top-level window's; 0 before that exists).
     // Asking does not make the panel a native window of its own.
-    quintptr hWndValue() const { return static_cast<quintptr>(effectiveWinId()); }
+    quintptr hWndValue() const;
 
     // Bounds on what the panel accepts from addresses, files, layouts and hosts.
-    const PanelLimits& inputLimits() const { return limits_; }
+    const PanelLimits& inputLimits() const;
     void setInputLimits(const PanelLimits& limits);
     // True while a picture is being fetched or decoded away from the user-interface thread.
     bool pictureLoading() const;
     // Why the last picture offered was not taken (one line), or empty.
-    QString pictureError() const { return pictureError_; }
+    QString pictureError() const;
 
     // The access key of the caption's "&" markers, if any.
-    std::optional<QChar> accessKey() const { return accessKey_; }
+    std::optional<QChar> accessKey() const;
 
     Q_INVOKABLE void Refresh();
     Q_INVOKABLE void ShowAboutBox();
@@ -223,64 +221,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // A property's value in a new instance, as the member table gives it.
-    template <typename T>
-    static T initial(MemberId id)
-    {
-        return static_cast<T>(defaultNumber(id));
-    }
-    static long long defaultNumber(MemberId id);
-    QFont ambientFont() const;
-    void loadMember(const ZibPanelMember& member, const QVariant& value);
-    QVariant savedValue(const ZibPanelMember& member) const;
-
-    // Stores nothing itself: repaints, notifies the children and tells the host.
-    void changed(const char* name);
-    void tellHost(const char* name);
-    TileRecipe tileRecipe() const;
-    void paintSurface();
-    void takeLoadedPicture(const QImage& picture, const QImage& tile, const TileRecipe& recipe);
-    void refusePicture(const QString& reason);
-    bool pictureFits(const QImage& picture);
-    void loadLayoutPicture(const QVariant& stored);
-    void loadLayoutMouseIcon(const QVariant& stored);
-    QString limitedText(const QString& text) const;
-    void handleKey(QKeyEvent* event);
-    void raiseMouse(QMouseEvent* event, void (ZibPanel::*signal)(short*, short*, float*, float*), short button);
-
-    ZibPanelHost* host_;
-    PanelLimits limits_;
-    QImage surface_;
-    std::unique_ptr<MaskedTileCache> tiles_;
-    QString caption_;
-    CaptionAlignConstants captionAlign_ = initial<CaptionAlignConstants>(IdCaptionAlign);
-    std::uint32_t backColor_ = initial<std::uint32_t>(IdBackColor);
-    std::uint32_t foreColor_ = initial<std::uint32_t>(IdForeColor);
-    bool enabled_ = initial<bool>(IdEnabled);
-    frameBorderStyleConstants borderStyle_ = initial<frameBorderStyleConstants>(IdBorderStyle);
-    QImage picture_;
-    bool gradientBackColor_ = initial<bool>(IdGradientBackColor);
-    std::uint32_t gradientStart_ = initial<std::uint32_t>(IdGradientColorStart);
-    std::uint32_t gradientEnd_ = initial<std::uint32_t>(IdGradientColorEnd);
-    GradateSensConstant gradientSens_ = initial<GradateSensConstant>(IdGradientSens);
-    QString ownToolTip_;
-    bool useOwnTipText_ = false;
-    QString urlPicture_;
-    QPixmap mouseIcon_;
-    short mousePointer_ = initial<short>(IdMousePointer);
-    CaptionSensConstants captionSens_ = initial<CaptionSensConstants>(IdCaptionSens);
-    std::uint32_t maskColor_ = initial<std::uint32_t>(IdMaskColor);
-    bool useMaskColor_ = initial<bool>(IdUseMaskColor);
-    short oleDropMode_ = initial<short>(IdOLEDropMode);
-    std::optional<QChar> accessKey_;
-
-    bool storingOnly_ = false; // a layout's value is being kept without a repaint or a word to the host
-    bool settingUrlFromPicture_ = false;
-    bool pictureFromDownload_ = false;
-    PictureLoader* download_;      // the URLPicture address
-    PictureLoader* layoutPicture_; // a picture read from a saved layout
-    QString pictureError_;
-    const QEvent* previewedKey_ = nullptr; // a child's key already raised, should it bubble up
+    friend class ZibPanelPrivate;
+    std::unique_ptr<ZibPanelPrivate> d;
 };
 
 } // namespace zibpanel

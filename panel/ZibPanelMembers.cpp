@@ -1,6 +1,6 @@
-#include "panel/ZibPanelMembers.h"
+#include "ZibPanelMembers.h"
 
-#include "panel/ZibPanel.h"
+#include "ZibPanel.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panel/ZibPanel6Export.h"
+#include "ZibPanel6Export.h"
 
 #include <QFont>
 #include <QVariant>

@@ -7,17 +7,22 @@ namespace zibpanel {
 
 ZibPropertyBag::~ZibPropertyBag() = default;
 
-QString VariantMapPropertyBag::storedKey(const QString& name) const
+namespace {
+
+// The key under which a map holds a name, whatever its case, or empty.
+QString storedKey(const QVariantMap& values, const QString& name)
 {
-    for (auto it = values_.cbegin(); it != values_.cend(); ++it)
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
         if (it.key().compare(name, Qt::CaseInsensitive) == 0)
             return it.key();
     return {};
 }
 
+} // namespace
+
 std::optional<QVariant> VariantMapPropertyBag::readProperty(const QString& name) const
 {
-    const QString key = storedKey(name);
+    const QString key = storedKey(values_, name);
     if (key.isEmpty())
         return std::nullopt;
     return values_.value(key);
@@ -25,7 +30,7 @@ std::optional<QVariant> VariantMapPropertyBag::readProperty(const QString& name)
 
 void VariantMapPropertyBag::writeProperty(const QString& name, const QVariant& value, const QVariant& defaultValue)
 {
-    const QString existing = storedKey(name);
+    const QString existing = storedKey(values_, name);
     if (!existing.isEmpty())
         values_.remove(existing);
     if (value != defaultValue)

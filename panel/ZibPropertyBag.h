@@ -37,8 +37,6 @@ public:
     static std::optional<VariantMapPropertyBag> fromJson(const QByteArray& json);
 
 private:
-    QString storedKey(const QString& name) const;
-
     QVariantMap values_;
 };
 
