@@ -4,16 +4,16 @@
 #include "mainwindow/DialogColourChooser.h"
 #include "mainwindow/KeyCodes.h"
 #include "mainwindow/SettingValues.h"
+#include "mainwindow/TooltipSwitch.h"
+#include "mainwindow/WindowMover.h"
 #include "maze/SeedText.h"
 #include "panel/ZibColors.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
-#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -87,7 +87,7 @@ FenPrin::FenPrin(SettingsStore& store, General& general, SecondsClock& clock, So
     connectCommands();
     connectMenus();
     connectColourCommands();
-    connectWindowMove();
+    new WindowMover(*c_.CmdDeplaceFen, *this);
 }
 
 FenPrin::~FenPrin() = default;
@@ -359,7 +359,12 @@ void FenPrin::runResizeHandler()
         view_->stopDrawing();
         return;
     }
-    view_->requestNewMaze(SeedFromSeconds(static_cast<float>(clock_.secondsSinceMidnight())));
+    view_->requestNewMaze(freshSeed());
+}
+
+std::string FenPrin::freshSeed()
+{
+    return SeedFromSeconds(static_cast<float>(clock_.secondsSinceMidnight()));
 }
 
 void FenPrin::resizeEvent(QResizeEvent*)
@@ -399,6 +404,26 @@ void FenPrin::paintHandler()
     if (view_->run().closing())
         return;
     view_->restartRun();
+}
+
+MazeParameters FenPrin::mazeParameters() const
+{
+    const HedgeSettings& s = view_->state().Settings;
+    return {s.CellSize, s.HedgeThickness, s.HedgeHeight};
+}
+
+void FenPrin::applyParameters(const MazeParameterChange& change)
+{
+    HedgeSettings& s = view_->settings();
+    s.HedgeThickness = change.HedgeThickness.value_or(s.HedgeThickness);
+    s.HedgeHeight = change.HedgeHeight.value_or(s.HedgeHeight);
+    if (change.CellSize) {
+        s.CellSize = *change.CellSize;
+        view_->requestNewMaze(freshSeed()); // a new seed, no solution shown, no walk end
+        return;
+    }
+    if (change.HedgeThickness || change.HedgeHeight)
+        paintHandler();
 }
 
 WindowGeometry FenPrin::drawingGeometry() const
@@ -562,13 +587,18 @@ void FenPrin::connectCommands()
     connect(c_.CmdEffacer, &ZibBttn::Click, this, &FenPrin::erasePath);
     connect(c_.CmdSolution, &ZibBttn::Click, this, &FenPrin::showSolution);
     connect(c_.CmdSons, &ZibBttn::Click, this, &FenPrin::switchSounds);
-    // The dialogs come with their own features; until then a click only closes the menus.
-    for (ZibBttn* b : {c_.CmdParam, c_.CmdAide})
-        connect(b, &ZibBttn::Click, this, &FenPrin::HidePopUps);
+    connect(c_.CmdParam, &ZibBttn::Click, this, [this] {
+        HidePopUps();
+        open(SecondaryWindow::Parameters);
+    });
+    connect(c_.CmdAide, &ZibBttn::Click, this, [this] {
+        HidePopUps();
+        open(SecondaryWindow::Help);
+    });
     connect(c_.VScroll1, &QScrollBar::valueChanged, this, &FenPrin::depthChanged);
     connect(c_.VScroll1, &QScrollBar::sliderMoved, this, &FenPrin::depthDragged);
     for (const auto& [b, text] : c_.tooltips())
-        connect(b, &ZibBttn::MouseMove, this, [this, b = b, text = text] { b->setToolTip(general_.TooltipsOn ? text : QString()); });
+        FollowTooltipSwitch(*b, text, general_);
 }
 
 void FenPrin::connectMenus()
@@ -585,8 +615,21 @@ void FenPrin::connectMenus()
     auto hides = [](ZibBttn* item, zibpanel::ZibPanel* menu) { QObject::connect(item, &ZibBttn::Click, menu, &QWidget::hide); };
     hides(c_.CmdFerMnu, c_.PopUpInfos);
     hides(c_.CmdFerMnuCoulLab, c_.PopUpCoulLab);
-    // The about box comes with its own feature; until then a click only closes the menu.
-    hides(c_.CmdApropos2, c_.PopUpInfos);
+    connect(c_.CmdApropos2, &ZibBttn::Click, this, [this] {
+        c_.PopUpInfos->hide();
+        open(SecondaryWindow::About);
+    });
+}
+
+void FenPrin::setWindowOpener(WindowOpener opener)
+{
+    opener_ = std::move(opener);
+}
+
+void FenPrin::open(SecondaryWindow window)
+{
+    if (opener_)
+        opener_(window);
 }
 
 void FenPrin::connectColourCommands()
@@ -605,27 +648,6 @@ void FenPrin::connectColourCommands()
     for (const auto& [command, colour] : commands)
         connect(command, &ZibBttn::Click, this, [this, colour = colour] { changeInterfaceColour(colour); });
     connect(c_.CmdReset, &ZibBttn::Click, this, &FenPrin::resetInterfaceColours);
-}
-
-void FenPrin::connectWindowMove()
-{
-    connect(c_.CmdDeplaceFen, &ZibBttn::MouseDown, this, [this] {
-        if (windowHandle() && windowHandle()->startSystemMove())
-            return;
-        // No window manager to move it: follow the mouse by hand while a button is held.
-        movingByHand_ = true;
-        grabAt_ = QCursor::pos();
-        windowAt_ = pos();
-    });
-    connect(c_.CmdDeplaceFen, &ZibBttn::MouseMove, this, [this](int button) {
-        if (!movingByHand_)
-            return;
-        if (button == 0) {
-            movingByHand_ = false;
-            return;
-        }
-        move(windowAt_ + QCursor::pos() - grabAt_);
-    });
 }
 
 std::optional<QString> FenPrin::toolTipFor(const zibpanel::ZibPanel& panel) const

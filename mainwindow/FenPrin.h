@@ -4,7 +4,9 @@
 #include "mainwindow/ColourRoles.h"
 #include "mainwindow/FenPrinControls.h"
 #include "mainwindow/General.h"
+#include "mainwindow/MazeParameters.h"
 #include "mainwindow/MazeView.h"
+#include "mainwindow/SecondaryWindows.h"
 #include "mainwindow/SettingsStore.h"
 #include "mainwindow/WindowLayouts.h"
 #include "mainwindow/WorkspaceProbe.h"
@@ -18,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace orbivane {
 
@@ -55,6 +58,15 @@ public:
     // What every repaint the program asks for does: restart the drawing run from phase 0.
     void paintHandler();
 
+    // The sizes the maze is drawn with.
+    MazeParameters mazeParameters() const;
+    // New sizes from the parameters dialog: a new passage width makes a new maze with a fresh
+    // seed, a new thickness or height draws the same maze again, no change draws nothing.
+    void applyParameters(const MazeParameterChange& change);
+    // What opens the parameters, help and about windows; without one their commands only
+    // close the menus.
+    void setWindowOpener(WindowOpener opener);
+
     MazeView& mazeView() { return *view_; }
     const MazeView& mazeView() const { return *view_; }
     const FenPrinControls& controls() const { return c_; }
@@ -80,7 +92,6 @@ protected:
 private:
     void connectCommands();
     void connectMenus();
-    void connectWindowMove();
     void readInterfaceColours();
     void readTooltips();
     void readSounds();
@@ -109,6 +120,8 @@ private:
     void erasePath();
     void showSolution();
     void switchSounds();
+    void open(SecondaryWindow window);
+    std::string freshSeed();
     void showSoundPicture();
     Rgb windowBack() const;
 
@@ -134,9 +147,7 @@ private:
     std::unique_ptr<WorkspaceProbe> workspace_ = std::make_unique<NoWorkspaceProbe>();
     bool hiddenByWorkspace_ = false;
 
-    bool movingByHand_ = false;
-    QPoint grabAt_;
-    QPoint windowAt_;
+    WindowOpener opener_;
 };
 
 } // namespace orbivane

@@ -6,6 +6,7 @@
 #include "windows/InstanceLock.h"
 #include "windows/QtTranslations.h"
 #include "windows/SecondCopyQuestion.h"
+#include "windows/SecondaryWindowOpener.h"
 #include "play/SdlSoundPlayer.h"
 #include "maze/SecondsClock.h"
 #include "mainwindow/SettingsStore.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv)
     orbivane::Demarrer start([&](orbivane::Demarrer& startWindow) {
         mainWindow = std::make_unique<orbivane::FenPrin>(store, general, clock, sounds);
         mainWindow->setWorkspaceProbe(orbivane::X11WorkspaceProbe::forThisPlatform());
+        mainWindow->setWindowOpener(orbivane::SecondaryWindowOpener(*mainWindow, store, general));
         mainWindow->load(&startWindow);
     });
     start.show();

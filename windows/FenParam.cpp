@@ -1,0 +1,186 @@
+#include "windows/FenParam.h"
+
+#include "mainwindow/FenPrin.h"
+#include "mainwindow/SettingsStore.h"
+#include "panel/ZibPanel.h"
+#include "panel/ZibPanelFactory.h"
+
+#include <cmath>
+
+namespace orbivane {
+
+namespace {
+
+constexpr QSize DialogSize(392, 240);
+
+// One slider row; the tops and the slider's place are in twips on the background panel.
+struct SliderRow {
+    const char* labelName;
+    const char* caption;
+    const char* frameName;
+    const char* sliderName;
+    int top;
+    int minimum;
+    int maximum;
+    int largeStep;
+};
+
+constexpr std::array<SliderRow, 3> Rows{{
+    {"Label1", "Largeur du passage", "Label5", "hsbAbsWallLength", 270, 20, 50, 5},
+    {"Label2", "Epaisseur des troènes", "Label4", "hsbRelWallThickness", 750, 20, 50, 5},
+    {"Label3", "Hauteur des troènes", "Label6", "hsbRelWallHeight", 1290, 20, 400, 38},
+}};
+
+constexpr int SliderLeft = 2370;
+constexpr int SliderWidth = 2115;
+constexpr int SliderHeight = 255;
+constexpr int FrameMargin = 30; // the bordered label around each slider
+constexpr int LabelLeft = 60;
+
+int px(int twips)
+{
+    return twips / 15;
+}
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+QFont boldVerdana()
+{
+    QFont font(QStringLiteral("Verdana"), 8);
+    font.setBold(true);
+    return font;
+}
+
+// The slider position of a size: its hundredfold rounded down, kept inside the slider's range
+// so that a value edited by hand in the store cannot put the slider anywhere else.
+int OpeningPosition(double value, const SliderRow& row)
+{
+    const double hundredfold = std::floor(value * 100.0);
+    if (!(hundredfold >= row.minimum))
+        return row.minimum;
+    if (hundredfold > row.maximum)
+        return row.maximum;
+    return static_cast<int>(hundredfold);
+}
+
+} // namespace
+
+FenParam::FenParam(FenPrin& owner, SettingsStore& store, const General& general)
+    : FramedWindow(owner, general, "FenParam", DialogSize, QStringLiteral("Orbivane - Réglage des paramètres")),
+      owner_(owner), store_(store)
+{
+    setWindowTitle(QStringLiteral("Paramètres du labyrinthe"));
+    ColourRoles roles;
+    addSevenPieceFrame(roles);
+    buildPanel();
+    buildSliders();
+    buildButtons();
+    roles.panels = {c_.FondParam};
+    roles.items = {c_.CmdCancel, c_.CmdDefaults, c_.CmdOK};
+    roles.texts.assign(c_.Labels.begin(), c_.Labels.end());
+    applyColours(roles);
+    readPositions();
+}
+
+void FenParam::buildPanel()
+{
+    QWidget* created = zibpanel::CreateControl(QString::fromLatin1(zibpanel::ZibPanel::TypeName), this,
+                                               QStringLiteral("FondParam"));
+    c_.FondParam = static_cast<zibpanel::ZibPanel*>(created);
+    c_.FondParam->setGeometry(innerArea());
+    c_.FondParam->setCaption(QString());
+    c_.FondParam->setBorderStyle(zibpanel::Flat);
+    c_.FondParam->setGradientBackColor(true);
+}
+
+void FenParam::buildSliders()
+{
+    const std::array<QScrollBar**, 3> made{&c_.hsbAbsWallLength, &c_.hsbRelWallThickness, &c_.hsbRelWallHeight};
+    for (std::size_t i = 0; i < Rows.size(); ++i) {
+        const SliderRow& row = Rows[i];
+        auto* label = new QLabel(QString::fromUtf8(row.caption), c_.FondParam);
+        label->setObjectName(QString::fromLatin1(row.labelName));
+        label->setFont(boldVerdana());
+        label->setGeometry(QRect(px(LabelLeft), px(row.top), px(SliderLeft - FrameMargin - LabelLeft), px(SliderHeight)));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        c_.Labels[i] = label;
+
+        auto* frame = new QLabel(c_.FondParam);
+        frame->setObjectName(QString::fromLatin1(row.frameName));
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+        frame->setGeometry(twipsRect(SliderLeft - FrameMargin, row.top - FrameMargin, SliderWidth + 2 * FrameMargin,
+                                     SliderHeight + 2 * FrameMargin));
+
+        auto* slider = new QScrollBar(Qt::Horizontal, c_.FondParam);
+        slider->setObjectName(QString::fromLatin1(row.sliderName));
+        slider->setGeometry(twipsRect(SliderLeft, row.top, SliderWidth, SliderHeight));
+        slider->setRange(row.minimum, row.maximum);
+        slider->setSingleStep(1);
+        slider->setPageStep(row.largeStep);
+        slider->setFocusPolicy(Qt::StrongFocus);
+        *made[i] = slider;
+    }
+}
+
+void FenParam::buildButtons()
+{
+    const int top = 124;
+    const QSize size(80, 22);
+    c_.CmdOK = gradientButton(c_.FondParam, "CmdOK", QRect(QPoint(20, top), size), QStringLiteral("OK"));
+    c_.CmdDefaults = gradientButton(c_.FondParam, "CmdDefaults", QRect(QPoint(116, top), size), QStringLiteral("Défauts"));
+    c_.CmdCancel = gradientButton(c_.FondParam, "CmdCancel", QRect(QPoint(212, top), size), QStringLiteral("Annuler"));
+    for (ZibBttn* b : {c_.CmdOK, c_.CmdDefaults, c_.CmdCancel}) {
+        b->setFont(boldVerdana());
+        b->setGradientColorStart(0x808000); // the dialog buttons keep their own dark gradient
+        b->setGradientColorEnd(0x404000);
+    }
+    connect(c_.CmdOK, &ZibBttn::Click, this, &FenParam::applyAndClose);
+    connect(c_.CmdDefaults, &ZibBttn::Click, this, &FenParam::putDefaults);
+    connect(c_.CmdCancel, &ZibBttn::Click, this, &QWidget::close);
+}
+
+void FenParam::readPositions()
+{
+    const MazeParameters p = owner_.mazeParameters();
+    const std::array<double, 3> values{p.CellSize, p.HedgeThickness, p.HedgeHeight};
+    const std::array<std::int16_t*, 3> opening{&PosInitLargeur, &PosInitEpaisseur, &PosInitHauteur};
+    for (std::size_t i = 0; i < Rows.size(); ++i) {
+        sliders()[i]->setValue(OpeningPosition(values[i], Rows[i]));
+        *opening[i] = static_cast<std::int16_t>(sliders()[i]->value());
+    }
+}
+
+void FenParam::applyAndClose()
+{
+    // The positions read at opening decide, not the values: a slider moved away and back is
+    // unchanged, and a value between two hundredths stays as it was.
+    MazeParameterChange change;
+    const std::array<std::int16_t, 3> opening{PosInitLargeur, PosInitEpaisseur, PosInitHauteur};
+    const std::array<std::optional<double>*, 3> changes{&change.CellSize, &change.HedgeThickness, &change.HedgeHeight};
+    for (std::size_t i = 0; i < Rows.size(); ++i)
+        if (sliders()[i]->value() != opening[i])
+            *changes[i] = sliders()[i]->value() / 100.0;
+    owner_.applyParameters(change);
+    const MazeParameters now = owner_.mazeParameters();
+    store_.setReal(Setting::CellSize, now.CellSize);
+    store_.setReal(Setting::HedgeThickness, now.HedgeThickness);
+    store_.setReal(Setting::HedgeHeight, now.HedgeHeight);
+    close();
+}
+
+std::array<QScrollBar*, 3> FenParam::sliders() const
+{
+    return {c_.hsbAbsWallLength, c_.hsbRelWallThickness, c_.hsbRelWallHeight};
+}
+
+void FenParam::putDefaults()
+{
+    c_.hsbAbsWallLength->setValue(30);
+    c_.hsbRelWallThickness->setValue(30);
+    c_.hsbRelWallHeight->setValue(400);
+}
+
+} // namespace orbivane

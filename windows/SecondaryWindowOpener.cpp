@@ -1,0 +1,38 @@
+#include "windows/SecondaryWindowOpener.h"
+
+#include "mainwindow/FenPrin.h"
+#include "windows/Apropos.h"
+#include "windows/FenAide.h"
+#include "windows/FenParam.h"
+
+namespace orbivane {
+
+QString SecondaryWindowOpener::siteAddress()
+{
+    return QString::fromUtf8(ORBIVANE_SITE_ADDRESS);
+}
+
+SecondaryWindowOpener::SecondaryWindowOpener(FenPrin& mainWindow, SettingsStore& store, const General& general)
+    : mainWindow_(&mainWindow), store_(&store), general_(&general)
+{
+}
+
+void SecondaryWindowOpener::operator()(SecondaryWindow window) const
+{
+    FramedWindow* opened = nullptr;
+    switch (window) {
+    case SecondaryWindow::Parameters:
+        opened = new FenParam(*mainWindow_, *store_, *general_);
+        break;
+    case SecondaryWindow::Help:
+        opened = new FenAide(*mainWindow_, *general_);
+        break;
+    case SecondaryWindow::About:
+        opened = new Apropos(*mainWindow_, *general_, siteAddress());
+        break;
+    }
+    if (opened)
+        opened->show();
+}
+
+} // namespace orbivane
