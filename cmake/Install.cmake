@@ -1,5 +1,6 @@
 # Installs Orbivane as a Linux desktop program: the two commands, the menu entry, the icons, the
-# AppStream metainfo, the manual pages and the licence, laid out by GNUInstallDirs.
+# AppStream metainfo, the manual pages and the licence, laid out by GNUInstallDirs, all in the
+# install component Orbivane that becomes the game's Debian package.
 include(GNUInstallDirs)
 
 # The reverse-DNS name of the program, shared by the desktop entry, the icon and the metainfo.
@@ -22,7 +23,8 @@ set_target_properties(orbivane PROPERTIES
 # The game names its version and its desktop entry as installed here.
 target_compile_definitions(orbivane PRIVATE
     ORBIVANE_VERSION="${PROJECT_VERSION}" ORBIVANE_APP_ID="${ORBIVANE_APP_ID}")
-install(TARGETS orbivane orbivane-maze RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS orbivane orbivane-maze
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Orbivane)
 
 # The ZibPanel6 library installs itself (panel/cmake/ZibPanel6Install.cmake), runtime and
 # development files as two components.
@@ -32,15 +34,15 @@ configure_file(resources/orbivane.desktop.in "${orbivaneStage}/${ORBIVANE_APP_ID
 configure_file(resources/orbivane.metainfo.xml.in
     "${orbivaneStage}/${ORBIVANE_APP_ID}.metainfo.xml" @ONLY)
 install(FILES "${orbivaneStage}/${ORBIVANE_APP_ID}.desktop"
-    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications COMPONENT Orbivane)
 install(FILES "${orbivaneStage}/${ORBIVANE_APP_ID}.metainfo.xml"
-    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo COMPONENT Orbivane)
 install(FILES resources/orbivane.svg
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps
-    RENAME ${ORBIVANE_APP_ID}.svg)
-install(FILES LICENSE DESTINATION ${ORBIVANE_DOC_DIR})
+    RENAME ${ORBIVANE_APP_ID}.svg COMPONENT Orbivane)
+install(FILES LICENSE DESTINATION ${ORBIVANE_DOC_DIR} COMPONENT Orbivane)
 # Debian looks for the licence under this name.
-install(FILES LICENSE DESTINATION ${ORBIVANE_DOC_DIR} RENAME copyright)
+install(FILES LICENSE DESTINATION ${ORBIVANE_DOC_DIR} RENAME copyright COMPONENT Orbivane)
 
 # The fixed-size icons are drawn from the one SVG at build time.
 set(orbivaneGenerated "")
@@ -52,30 +54,47 @@ foreach(size IN LISTS ORBIVANE_ICON_SIZES)
         COMMENT "Drawing the ${size}x${size} icon")
     list(APPEND orbivaneGenerated "${png}")
     install(FILES "${png}"
-        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps)
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps
+        COMPONENT Orbivane)
 endforeach()
 
-# Manual pages are installed compressed, without a time stamp, as Debian wants them.
+# Configures SOURCE into the stage as NAME and installs it compressed, without a time stamp, as
+# Debian wants manual pages and changelogs.
+function(orbivane_install_gzipped source name destination component)
+    set(staged "${orbivaneStage}/${name}")
+    configure_file("${source}" "${staged}" @ONLY)
+    add_custom_command(OUTPUT "${staged}.gz"
+        COMMAND "${ORBIVANE_GZIP}" -9 -n -f -k "${staged}"
+        DEPENDS "${staged}"
+        COMMENT "Compressing ${name}")
+    install(FILES "${staged}.gz" DESTINATION "${destination}" COMPONENT ${component})
+    set(orbivaneGenerated ${orbivaneGenerated} "${staged}.gz" PARENT_SCOPE)
+endfunction()
+
 foreach(page orbivane.6 orbivane-maze.1)
     string(REGEX MATCH "[0-9]$" section "${page}")
-    configure_file("resources/man/${page}" "${orbivaneStage}/man/${page}" @ONLY)
-    add_custom_command(OUTPUT "${orbivaneStage}/man/${page}.gz"
-        COMMAND "${ORBIVANE_GZIP}" -9 -n -f -k "${orbivaneStage}/man/${page}"
-        DEPENDS "${orbivaneStage}/man/${page}"
-        COMMENT "Compressing the manual page ${page}")
-    list(APPEND orbivaneGenerated "${orbivaneStage}/man/${page}.gz")
-    install(FILES "${orbivaneStage}/man/${page}.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
+    orbivane_install_gzipped("resources/man/${page}" "man/${page}"
+        ${CMAKE_INSTALL_MANDIR}/man${section} Orbivane)
 endforeach()
 
 # The release history in Debian's format, which a Debian package must carry.
 set(ORBIVANE_MAINTAINER "The Orbivane developers <orbivane@users.noreply.github.com>" CACHE STRING
     "Maintainer named in the Debian package and its changelog")
-configure_file(resources/debian/changelog.in "${orbivaneStage}/changelog" @ONLY)
-add_custom_command(OUTPUT "${orbivaneStage}/changelog.gz"
-    COMMAND "${ORBIVANE_GZIP}" -9 -n -f -k "${orbivaneStage}/changelog"
-    DEPENDS "${orbivaneStage}/changelog"
-    COMMENT "Compressing the changelog")
-list(APPEND orbivaneGenerated "${orbivaneStage}/changelog.gz")
-install(FILES "${orbivaneStage}/changelog.gz" DESTINATION ${ORBIVANE_DOC_DIR})
+orbivane_install_gzipped(resources/debian/changelog.in changelog ${ORBIVANE_DOC_DIR} Orbivane)
+
+# The library's two Debian packages are named after its soname, libZibPanel6.so.1, carry its
+# version, and each holds the licence and the library's changelog in its own doc folder.
+get_target_property(ZIBPANEL_DEB_VERSION ZibPanel6 VERSION)
+get_target_property(zibPanelSoVersion ZibPanel6 SOVERSION)
+set(ZIBPANEL_DEB_RUNTIME "libzibpanel6-${zibPanelSoVersion}")
+set(ZIBPANEL_DEB_DEVELOPMENT libzibpanel6-dev)
+set(zibPanelPackages ${ZIBPANEL_DEB_RUNTIME} ${ZIBPANEL_DEB_DEVELOPMENT})
+set(zibPanelComponents ZibPanel6_Runtime ZibPanel6_Development)
+foreach(package component IN ZIP_LISTS zibPanelPackages zibPanelComponents)
+    set(docDir "${CMAKE_INSTALL_DATAROOTDIR}/doc/${package}")
+    install(FILES LICENSE DESTINATION ${docDir} RENAME copyright COMPONENT ${component})
+    orbivane_install_gzipped(resources/debian/libzibpanel6.changelog.in "${package}/changelog"
+        ${docDir} ${component})
+endforeach()
 
 add_custom_target(orbivane_install_files ALL DEPENDS ${orbivaneGenerated})

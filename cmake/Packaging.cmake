@@ -1,28 +1,66 @@
-# The Debian package: `cpack -G DEB` in the build folder makes orbivane_<version>_amd64.deb from
-# the same install rules as `cmake --install`.
+# The Debian packages: `cpack -G DEB` in the build folder makes one package per install component
+# from the same install rules as `cmake --install`: the game orbivane_<version>_amd64.deb, the
+# library libzibpanel6-1_<library version>_amd64.deb and its development files
+# libzibpanel6-dev_<library version>_amd64.deb. Their names and the library's version come from
+# Install.cmake.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orbivane)
 set(CPACK_PACKAGE_VENDOR "The Orbivane developers")
 set(CPACK_PACKAGE_CONTACT "${ORBIVANE_MAINTAINER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "maze game drawn in perspective")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Orbivane makes random mazes, square or hexagonal, draws them in
-perspective as hedges standing on a floor, and lets you walk from the
-entrance to the exit with the keyboard. The interface is in French.
-The package also holds orbivane-maze, a command that prints or draws
-the same mazes, and the ZibPanel6 panel library the game uses.")
+# No CPACK_PACKAGE_DESCRIPTION_SUMMARY: CPack would put it above every package's own description.
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 
+set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# Not "games": Debian keeps that section for programs in /usr/games, and these go to bin/.
-set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt's own translations give the standard buttons the system's language.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+# dpkg-shlibdeps runs in each package's staging folder and finds the library the game and the
+# Designer plugin link in the library package's folder beside it.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "../ZibPanel6_Runtime/usr/${CMAKE_INSTALL_LIBDIR}")
+# The library's packages carry the library's version, not the game's.
+set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/cmake/DebComponentVersions.cmake")
+
+set(CPACK_DEBIAN_ORBIVANE_PACKAGE_NAME orbivane)
+# Not "games": Debian keeps that section for programs in /usr/games, and these go to bin/.
+set(CPACK_DEBIAN_ORBIVANE_PACKAGE_SECTION x11)
+# The game is built against this very library, so it asks for that version exactly.
+set(CPACK_DEBIAN_ORBIVANE_PACKAGE_DEPENDS "${ZIBPANEL_DEB_RUNTIME} (= ${ZIBPANEL_DEB_VERSION})")
+# Qt's own translations give the standard buttons the system's language.
+set(CPACK_DEBIAN_ORBIVANE_PACKAGE_RECOMMENDS qt6-translations-l10n)
+set(CPACK_DEBIAN_ORBIVANE_DESCRIPTION "maze game drawn in perspective
+Orbivane makes random mazes, square or hexagonal, draws them in
+perspective as hedges standing on a floor, and lets you walk from the
+entrance to the exit with the keyboard. The interface is in French.
+The package also holds orbivane-maze, a command that prints or draws
+the same mazes.")
+
+set(CPACK_DEBIAN_ZIBPANEL6_RUNTIME_PACKAGE_NAME ${ZIBPANEL_DEB_RUNTIME})
+set(CPACK_DEBIAN_ZIBPANEL6_RUNTIME_PACKAGE_VERSION ${ZIBPANEL_DEB_VERSION})
+set(CPACK_DEBIAN_ZIBPANEL6_RUNTIME_PACKAGE_SECTION libs)
 # The library in /usr/lib refreshes the linker cache through a trigger.
-set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA "${PROJECT_SOURCE_DIR}/resources/debian/triggers")
+set(CPACK_DEBIAN_ZIBPANEL6_RUNTIME_PACKAGE_CONTROL_EXTRA
+    "${PROJECT_SOURCE_DIR}/resources/debian/triggers")
+set(CPACK_DEBIAN_ZIBPANEL6_RUNTIME_DESCRIPTION "gradient panel container widget for Qt 6
+ZibPanel6 is a Qt Widgets container: a plain or two-colour gradient
+background, a tiled picture with an optional transparent colour, a
+caption in nine positions and two directions, and a 3-D border.
+Other widgets are placed on it as children.
+This package holds the shared library.")
+
+set(CPACK_DEBIAN_ZIBPANEL6_DEVELOPMENT_PACKAGE_NAME ${ZIBPANEL_DEB_DEVELOPMENT})
+set(CPACK_DEBIAN_ZIBPANEL6_DEVELOPMENT_PACKAGE_VERSION ${ZIBPANEL_DEB_VERSION})
+set(CPACK_DEBIAN_ZIBPANEL6_DEVELOPMENT_PACKAGE_SECTION libdevel)
+# The CMake package finds Qt's Core, Gui and Widgets packages, which qt6-base-dev holds.
+set(CPACK_DEBIAN_ZIBPANEL6_DEVELOPMENT_PACKAGE_DEPENDS
+    "${ZIBPANEL_DEB_RUNTIME} (= ${ZIBPANEL_DEB_VERSION}), qt6-base-dev (>= 6.4)")
+set(CPACK_DEBIAN_ZIBPANEL6_DEVELOPMENT_DESCRIPTION "gradient panel container widget for Qt 6 - development files
+ZibPanel6 is a Qt Widgets container: a plain or two-colour gradient
+background, a tiled picture with an optional transparent colour, a
+caption in nine positions and two directions, and a 3-D border.
+This package holds the headers, the CMake and pkg-config packages,
+and the Qt Designer plugin that offers ZibPanel in Designer's
+widget box.")
 
 include(CPack)
