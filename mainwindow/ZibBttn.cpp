@@ -149,10 +149,16 @@ void ZibBttn::mouseMoveEvent(QMouseEvent* event)
 
 void ZibBttn::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool released = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     update();
-    if (click && isEnabled())
+    if (released)
+        click();
+}
+
+void ZibBttn::click()
+{
+    if (isEnabled())
         emit Click();
 }
 
