@@ -1,8 +1,11 @@
 #include "mainwindow/ZibBttn.h"
 
+#include "mainwindow/ZibBttnAccessible.h"
+
 #include "panel/InputCodes.h"
 #include "panel/ZibColors.h"
 
+#include <QAccessible>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +14,9 @@ namespace orbivane {
 
 ZibBttn::ZibBttn(QWidget* parent, Look look) : QWidget(parent), look_(look)
 {
+    // Screen readers learn what the buttons are from this factory, installed once.
+    static const bool accessible = (QAccessible::installFactory(&ZibBttnAccessibleFactory), true);
+    Q_UNUSED(accessible);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     if (look_ == Look::MenuItem) {
