@@ -1,6 +1,7 @@
 #include "mainwindow/FenPrin.h"
 
 #include "mainwindow/CommandPictures.h"
+#include "mainwindow/CommandShortcuts.h"
 #include "mainwindow/DialogColourChooser.h"
 #include "mainwindow/KeyCodes.h"
 #include "mainwindow/SettingValues.h"
@@ -87,6 +88,7 @@ FenPrin::FenPrin(SettingsStore& store, General& general, SecondsClock& clock, So
     connectCommands();
     connectMenus();
     connectColourCommands();
+    InstallCommandShortcuts(*this, c_, [this] { HidePopUps(); });
     new WindowMover(*c_.CmdDeplaceFen, *this);
 }
 

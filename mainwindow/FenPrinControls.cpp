@@ -99,6 +99,7 @@ void buildCommandColumn(QWidget& window, FenPrinControls& c, zibpanel::ZibPanelH
     c.CmdSons->setDisabledPicture(CommandPicture(QStringLiteral("soundoff")));
     c.VScroll1 = new QScrollBar(Qt::Vertical, column);
     c.VScroll1->setObjectName(QStringLiteral("VScroll1"));
+    c.VScroll1->setAccessibleName(QStringLiteral("profondeur de champ"));
     c.VScroll1->setGeometry(8, 236, 25, 50);
     c.VScroll1->setRange(30, 60);
     c.VScroll1->setSingleStep(1);

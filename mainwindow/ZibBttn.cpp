@@ -1,8 +1,11 @@
 #include "mainwindow/ZibBttn.h"
 
+#include "mainwindow/ZibBttnAccessible.h"
+
 #include "panel/InputCodes.h"
 #include "panel/ZibColors.h"
 
+#include <QAccessible>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +14,9 @@ namespace orbivane {
 
 ZibBttn::ZibBttn(QWidget* parent, Look look) : QWidget(parent), look_(look)
 {
+    // Screen readers learn what the buttons are from this factory, installed once.
+    static const bool accessible = (QAccessible::installFactory(&ZibBttnAccessibleFactory), true);
+    Q_UNUSED(accessible);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     if (look_ == Look::MenuItem) {
@@ -149,10 +155,16 @@ void ZibBttn::mouseMoveEvent(QMouseEvent* event)
 
 void ZibBttn::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool released = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     update();
-    if (click && isEnabled())
+    if (released)
+        click();
+}
+
+void ZibBttn::click()
+{
+    if (isEnabled())
         emit Click();
 }
 

@@ -83,6 +83,9 @@ public:
 
     bool underMouse() const { return hovered_; }
 
+    // What a click with the mouse does, for keys and assistive tools: nothing when disabled.
+    void click();
+
 signals:
     void Click();
     void MouseDown(int button, int shift, int x, int y);

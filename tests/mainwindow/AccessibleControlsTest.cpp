@@ -1,0 +1,69 @@
+#include "tests/support/MainWindowFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QTest>
+
+namespace orbivane {
+namespace {
+
+class AccessibleControlsTest : public testing_support::MainWindowFixture {
+protected:
+    static QAccessibleInterface* of(QWidget* control) { return QAccessible::queryAccessibleInterface(control); }
+    static QString name(QWidget* control) { return of(control)->text(QAccessible::Name); }
+    static QAccessible::Role role(QWidget* control) { return of(control)->role(); }
+    static void press(QWidget* control) { of(control)->actionInterface()->doAction(QAccessibleActionInterface::pressAction()); }
+};
+
+TEST_F(AccessibleControlsTest, EveryControlHasANameAndItsRole)
+{
+    start();
+    for (const auto& [button, tooltip] : c().tooltips()) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_EQ(role(button), QAccessible::Button);
+        EXPECT_EQ(name(button), tooltip) << "named by its tooltip, shown or not";
+    }
+    for (ZibBttn* item : c().menuItems()) {
+        SCOPED_TRACE(item->objectName().toStdString());
+        EXPECT_EQ(role(item), QAccessible::MenuItem);
+        EXPECT_FALSE(name(item).isEmpty());
+        EXPECT_TRUE(item->caption().startsWith(name(item))) << "named by its caption";
+    }
+    EXPECT_EQ(role(c().VScroll1), QAccessible::ScrollBar);
+    EXPECT_EQ(name(c().VScroll1), QStringLiteral("profondeur de champ"));
+    for (ZibBttn* piece : {c().Forme1, c().Forme3, c().Forme4, c().Forme5, c().Forme6, c().Forme7})
+        EXPECT_EQ(role(piece), QAccessible::Border) << piece->objectName().toStdString();
+}
+
+TEST_F(AccessibleControlsTest, TheMarkedChoiceIsReadAsCheckedWithoutItsMark)
+{
+    start(); // the classic style is the first run's choice
+    ZibBttn* classic = c().CmdStyleItem[1];
+    ZibBttn* honeycomb = c().CmdStyleItem[0];
+    EXPECT_EQ(name(classic), QStringLiteral("Classique"));
+    EXPECT_TRUE(of(classic)->state().checked);
+    EXPECT_EQ(name(honeycomb), QStringLiteral("Nid d'abeilles"));
+    EXPECT_FALSE(of(honeycomb)->state().checked);
+    EXPECT_EQ(name(c().CmdBulAide), QStringLiteral("Affichage des info-bulles"));
+    EXPECT_TRUE(of(c().CmdBulAide)->state().checked);
+}
+
+TEST_F(AccessibleControlsTest, PressingAButtonClicksItUnlessItIsDisabled)
+{
+    start();
+    press(c().CmdStyle);
+    EXPECT_TRUE(c().PopUpStyle->isVisible());
+    press(c().CmdSolution);
+    EXPECT_TRUE(run().solutionShown());
+    EXPECT_FALSE(c().PopUpStyle->isVisible());
+
+    press(c().CmdNouveau); // a run: erase is disabled
+    press(c().CmdStyle);
+    press(c().CmdEffacer);
+    EXPECT_TRUE(c().PopUpStyle->isVisible()) << "the disabled erase did nothing";
+}
+
+} // namespace
+} // namespace orbivane
