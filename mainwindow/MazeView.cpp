@@ -17,6 +17,7 @@ public:
     Canvas& canvas() override { return *view_.canvas_; }
     SecondsClock& clock() override { return clock_; }
     WindowGeometry geometry() const override { return view_.geometry_(); }
+    WindowGeometry pixelGeometry() const override { return geometry().scaled(view_.surface_.devicePixelRatio()); }
     const StyleKit& kit() const override { return view_.kit(); }
     void yield() override { view_.update(); } // the slice ends; the event loop shows it
     void paletteOn() override {}
@@ -60,9 +61,8 @@ MazeView::MazeView(SecondsClock& clock, SoundCues& sounds, std::function<WindowG
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    surface_ = QImage(parent ? parent->size() : QSize(1, 1), QImage::Format_RGB32);
-    surface_.fill(Qt::black);
-    canvas_ = std::make_unique<QImageCanvas>(surface_, state_.Palette);
+    surface_ = makeSurface(parent ? parent->size() : QSize(1, 1), Qt::black);
+    canvas_ = std::make_unique<QImageCanvas>(surface_, state_.Palette, qRound(2 * surface_.devicePixelRatio()));
     timer1_.setSingleShot(true);
     timer1_.setInterval(1);
     connect(&timer1_, &QTimer::timeout, this, &MazeView::tick);
@@ -183,13 +183,22 @@ void MazeView::paintEvent(QPaintEvent*)
     QPainter(this).drawImage(0, 0, surface_);
 }
 
+QImage MazeView::makeSurface(QSize logical, const QColor& fill) const
+{
+    const qreal ratio = devicePixelRatio();
+    QImage surface(logical * ratio, QImage::Format_RGB32);
+    surface.setDevicePixelRatio(ratio);
+    surface.fill(fill);
+    return surface;
+}
+
 void MazeView::resizeEvent(QResizeEvent* event)
 {
-    if (surface_.size() == event->size())
+    if (surface_.deviceIndependentSize() == QSizeF(event->size()) && surface_.devicePixelRatio() == devicePixelRatio())
         return;
     canvas_->flush();
-    surface_ = QImage(event->size(), QImage::Format_RGB32);
-    surface_.fill(QColor(background_.r, background_.g, background_.b));
+    surface_ = makeSurface(event->size(), QColor(background_.r, background_.g, background_.b));
+    canvas_->setLineWidth(qRound(2 * surface_.devicePixelRatio()));
 }
 
 } // namespace orbivane

@@ -86,6 +86,8 @@ private:
 
     void tick();
     void clearPicture();
+    // A surface covering the given logical size in the screen's own pixels, filled with one colour.
+    QImage makeSurface(QSize logical, const QColor& fill) const;
 
     SoundCues& sounds_;
     std::function<WindowGeometry()> geometry_;

@@ -14,7 +14,10 @@ public:
 
     virtual Canvas& canvas() = 0;
     virtual SecondsClock& clock() = 0;
+    // The window in logical pixels: the grid is sized from it, so any screen density gets the same maze.
     virtual WindowGeometry geometry() const = 0;
+    // The window in the surface's own pixels, which the projection draws in.
+    virtual WindowGeometry pixelGeometry() const { return geometry(); }
     // The kit of the style the window shows.
     virtual const StyleKit& kit() const = 0;
 

@@ -44,7 +44,7 @@ bool runSetUp(MazeWindowState& state, DriverHost& host)
         host.clearSurface();
         state.ViewParams = ComputeView({kit.modelWidth(maze.Dims, settings.HedgeThickness),
                                         kit.modelDepth(maze.Dims, settings.HedgeThickness), settings.HedgeHeight,
-                                        settings.DepthAngleDeg, host.geometry()});
+                                        settings.DepthAngleDeg, host.pixelGeometry()});
         run.viewComputed();
     }
     return run.phase() == Phase::Start;

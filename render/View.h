@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 namespace orbivane {
 
 // The window around the drawing area, in pixels: the inner size of the main window, the
@@ -15,6 +17,13 @@ struct WindowGeometry {
     int areaBottom() const { return InnerHeight - (Forme7Height + Forme6Height); }
     int areaWidth() const { return InnerWidth - 2 * Forme1Width; }
     int areaHeight() const { return areaBottom(); }
+
+    // The same window counted in the pixels of a screen of the given density.
+    WindowGeometry scaled(double ratio) const
+    {
+        const auto at = [ratio](int logical) { return static_cast<int>(std::lround(logical * ratio)); };
+        return {at(InnerWidth), at(InnerHeight), at(Forme1Width), at(Forme6Height), at(Forme7Height)};
+    }
 };
 
 inline constexpr double TwipsPerPixel = 15.0;

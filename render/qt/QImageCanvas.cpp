@@ -2,6 +2,7 @@
 
 #include <QPen>
 #include <QPolygon>
+#include <QTransform>
 
 #include <array>
 
@@ -12,6 +13,10 @@ QPainter& QImageCanvas::painter()
     if (!painter_) {
         painter_.emplace(&image_);
         painter_->setRenderHint(QPainter::Antialiasing, false);
+        // The painter scales a dense image to logical units; the drawing is already in its pixels.
+        const qreal ratio = image_.devicePixelRatio();
+        if (ratio != 1.0)
+            painter_->setWorldTransform(QTransform::fromScale(1.0 / ratio, 1.0 / ratio));
     }
     return *painter_;
 }
@@ -41,7 +46,7 @@ void QImageCanvas::drawLine(Point from, Point to, int colourIndex)
     if (from == to)
         return; // a line to its own start pixel sets nothing
     QPainter& p = painter();
-    QPen pen(colourOf(colourIndex), 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen pen(colourOf(colourIndex), lineWidth_, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     p.setPen(pen);
     p.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
 }

@@ -45,6 +45,29 @@ TEST(QImageCanvas, ADegeneratePolygonDrawsNothing)
         EXPECT_EQ(image.pixelColor(i, i), QColor(Qt::black)) << i;
 }
 
+TEST(QImageCanvas, ADenseImageIsDrawnInItsOwnPixelsWithTheGivenLineWidth)
+{
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.setDevicePixelRatio(2);
+    const MazePalette palette = BuildSurfacePalette({});
+    {
+        QImageCanvas canvas(image, palette, 4);
+        canvas.clear({0, 0, 0});
+        const Point square[] = {{2, 2}, {10, 2}, {10, 10}, {2, 10}};
+        canvas.fillPolygon(square, 14);
+        canvas.drawLine({4, 30}, {36, 30}, 14);
+    }
+    const QColor blue(0, 0, 255);
+    EXPECT_EQ(image.pixelColor(39, 39), QColor(Qt::black)) << "the clear covers the image, no more";
+    EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(9, 9), blue);
+    EXPECT_EQ(image.pixelColor(12, 12), QColor(Qt::black)) << "the polygon is not scaled by the ratio";
+    int lineRows = 0;
+    for (int y = 20; y < 40; ++y)
+        lineRows += image.pixelColor(20, y) == blue;
+    EXPECT_EQ(lineRows, 4);
+}
+
 // A 2 x 2 classic maze with low hedges, drawn whole in the small window.
 class PictureProbe : public testing::Test {
 protected:

@@ -1,5 +1,6 @@
 // One full drawing run of the largest maze the program makes (large layout, cell 0.2 inch,
-// thickness 0.2) on the Qt canvas, slice by slice as the window's timer runs it.
+// thickness 0.2) on the Qt canvas, slice by slice as the window's timer runs it, on a screen
+// of the normal density and of twice it.
 #include "render/DriverHost.h"
 #include "render/DriverSlices.h"
 #include "render/MazeWindowState.h"
@@ -37,20 +38,22 @@ private:
 
 class BenchHost final : public QuietDriverHost {
 public:
-    BenchHost(Canvas& canvas, MazeStyle style) : canvas_(canvas), kit_(KitFor(style)) {}
+    BenchHost(Canvas& canvas, MazeStyle style, int ratio) : canvas_(canvas), kit_(KitFor(style)), ratio_(ratio) {}
     Canvas& canvas() override { return canvas_; }
     SecondsClock& clock() override { return clock_; }
     WindowGeometry geometry() const override { return LargeWindow; }
+    WindowGeometry pixelGeometry() const override { return LargeWindow.scaled(ratio_); }
     const StyleKit& kit() const override { return kit_; }
     void clearSurface() override { canvas_.clear({0, 128, 128}); }
 
 private:
     Canvas& canvas_;
     const StyleKit& kit_;
+    int ratio_;
     CandidateCountClock clock_{1};
 };
 
-void drawingRun(benchmark::State& bench, MazeStyle style)
+void drawingRun(benchmark::State& bench, MazeStyle style, int ratio)
 {
     MazeWindowState state;
     state.Settings.CellSize = 0.2;
@@ -59,10 +62,11 @@ void drawingRun(benchmark::State& bench, MazeStyle style)
     CandidateCountClock clock(1);
     RunNewMazeSequence(state.Maze, state.Settings, style, DrawingAreaTwips(LargeWindow), clock, CandidateCountClock::Budget);
 
-    QImage image(LargeWindow.InnerWidth, LargeWindow.InnerHeight, QImage::Format_RGB32);
-    QImageCanvas qtCanvas(image, state.Palette);
+    QImage image(LargeWindow.InnerWidth * ratio, LargeWindow.InnerHeight * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    QImageCanvas qtCanvas(image, state.Palette, 2 * ratio);
     CountingCanvas canvas(qtCanvas);
-    BenchHost host(canvas, style);
+    BenchHost host(canvas, style, ratio);
     double longestSlice = 0;
     long long slices = 0;
     for (auto _ : bench) {
@@ -85,11 +89,15 @@ void drawingRun(benchmark::State& bench, MazeStyle style)
     bench.counters["longest_slice_ms"] = longestSlice;
 }
 
-void BM_DrawLargestClassic(benchmark::State& state) { drawingRun(state, MazeStyle::Classic); }
-void BM_DrawLargestHoneycomb(benchmark::State& state) { drawingRun(state, MazeStyle::Honeycomb); }
+void BM_DrawLargestClassic(benchmark::State& state) { drawingRun(state, MazeStyle::Classic, 1); }
+void BM_DrawLargestHoneycomb(benchmark::State& state) { drawingRun(state, MazeStyle::Honeycomb, 1); }
+void BM_DrawLargestClassicRatio2(benchmark::State& state) { drawingRun(state, MazeStyle::Classic, 2); }
+void BM_DrawLargestHoneycombRatio2(benchmark::State& state) { drawingRun(state, MazeStyle::Honeycomb, 2); }
 
 BENCHMARK(BM_DrawLargestClassic)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawLargestHoneycomb)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawLargestClassicRatio2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawLargestHoneycombRatio2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
