@@ -215,7 +215,7 @@ void PaintPanel(QImage& surface, const PanelLook& look)
     if (surface.isNull())
         return;
     QPainter painter(&surface);
-    const QRect r = surface.rect();
+    const QRect r(QPoint(0, 0), surface.deviceIndependentSize().toSize());
     painter.fillRect(r, look.back);
     if (look.gradient)
         drawGradient(painter, look, r.width(), r.height());

@@ -51,7 +51,8 @@ struct PanelLook {
     QPalette palette; // its active colours draw the 3-D edges and the embossed disabled caption
 };
 
-// Repaints the whole surface: background, gradient, tiled picture, caption, border.
+// Repaints the whole surface: background, gradient, tiled picture, caption, border. A surface
+// with a device pixel ratio is painted in its logical units, its text at its full density.
 void PaintPanel(QImage& surface, const PanelLook& look);
 
 } // namespace zibpanel

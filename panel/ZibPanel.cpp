@@ -246,8 +246,13 @@ TileRecipe ZibPanelPrivate::tileRecipe() const
 
 void ZibPanelPrivate::paintSurface()
 {
-    if (surface_.size() != q->size())
-        surface_ = QImage(q->size(), QImage::Format_ARGB32_Premultiplied);
+    // The surface has the screen's own pixels; the painting keeps counting in the panel's.
+    const qreal ratio = q->devicePixelRatio();
+    const QSize pixels = q->size() * ratio;
+    if (surface_.size() != pixels || surface_.devicePixelRatio() != ratio) {
+        surface_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        surface_.setDevicePixelRatio(ratio);
+    }
     const QPalette colours = q->palette();
     PanelLook look;
     look.back = TranslateColor(backColor_, colours);

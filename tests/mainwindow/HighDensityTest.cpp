@@ -3,6 +3,7 @@
 // normal density.
 #include "maze/NewMazeSequence.h"
 #include "render/DriverSlices.h"
+#include "tests/support/DensityDetail.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/RouteKeys.h"
 #include "tests/support/StyleNames.h"
@@ -14,19 +15,7 @@
 namespace orbivane {
 namespace {
 
-// The aligned 2 x 2 blocks of the image whose four pixels are not all the same colour; a
-// picture drawn at the normal density and shown at twice it has none.
-int finerThanTwoByTwo(const QImage& image)
-{
-    int blocks = 0;
-    for (int y = 0; y + 1 < image.height(); y += 2)
-        for (int x = 0; x + 1 < image.width(); x += 2) {
-            const QRgb corner = image.pixel(x, y);
-            blocks += image.pixel(x + 1, y) != corner || image.pixel(x, y + 1) != corner ||
-                      image.pixel(x + 1, y + 1) != corner;
-        }
-    return blocks;
-}
+using testing_support::FinerThanTwoByTwo;
 
 class HighDensityTest : public testing_support::MainWindowFixture,
                         public testing::WithParamInterface<MazeStyle> {
@@ -55,6 +44,9 @@ TEST_P(HighDensityTest, TheSurfaceHasTheScreensPixelsInBothLayouts)
         const View& view = w.mazeView().state().ViewParams;
         EXPECT_EQ(view.AreaLeft, qRound(w.drawingGeometry().areaLeft() * ratio)) << "the view is in the surface's pixels";
         EXPECT_EQ(view.AreaBottom, qRound(w.drawingGeometry().areaBottom() * ratio));
+        const QImage& panel = c().Forme2->hdc();
+        EXPECT_EQ(panel.size(), c().Forme2->size() * ratio) << "the panels too";
+        EXPECT_EQ(panel.devicePixelRatio(), ratio);
     }
 }
 
@@ -93,7 +85,7 @@ TEST_P(HighDensityTest, TheMazeAreaHasDetailFinerThanTheLogicalPixels)
     const QImage area = w.mazeView().grab(QRect(g.areaLeft(), 0, g.areaWidth(), g.areaHeight())).toImage();
     ASSERT_EQ(area.size(), QSize(g.areaWidth(), g.areaHeight()) * ratio);
     const int blocks = (area.width() / 2) * (area.height() / 2);
-    EXPECT_GT(finerThanTwoByTwo(area), blocks / 100) << "of " << blocks;
+    EXPECT_GT(FinerThanTwoByTwo(area), blocks / 100) << "of " << blocks;
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, HighDensityTest, testing_support::BothStyles(), testing_support::StyleCaseName());

@@ -1,4 +1,6 @@
 #include "panel/PanelPainting.h"
+#include "panel/ZibPanelEnums.h"
+#include "tests/support/DensityDetail.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +36,41 @@ TEST(BuildGradientTable, AChannelEndingAtZeroNeverGoesBelow)
         EXPECT_GE(qBlue(entry), 0);
     EXPECT_EQ(qBlue(table.back()), 0);
     EXPECT_EQ(qBlue(table.front()), 171); // 200 - 200/7 = 171.43
+}
+
+// A raised panel with a vertical gradient, and the caption given.
+PanelLook gradientPanel(const QString& caption)
+{
+    PanelLook look;
+    look.back = QColor(0, 128, 128);
+    look.fore = Qt::black;
+    look.caption = caption;
+    look.captionAlign = 4;
+    look.borderStyle = Raised;
+    look.gradient = true;
+    look.gradientStart = QColor(224, 224, 224);
+    look.gradientEnd = QColor(0, 128, 128);
+    look.gradientSens = Vertical;
+    return look;
+}
+
+QImage painted(const PanelLook& look, qreal ratio)
+{
+    QImage surface(QSize(120, 40) * ratio, QImage::Format_ARGB32_Premultiplied);
+    surface.setDevicePixelRatio(ratio);
+    PaintPanel(surface, look);
+    return surface;
+}
+
+TEST(PaintPanel, ADenseSurfaceHoldsTheSamePanelWithItsTextAtFullDensity)
+{
+    const QImage normal = painted(gradientPanel(QString()), 1);
+    QImage doubled = normal.scaled(normal.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    doubled.setDevicePixelRatio(2);
+    EXPECT_EQ(painted(gradientPanel(QString()), 2), doubled) << "gradient and border cover the same logical pixels";
+
+    const QImage text = painted(gradientPanel(QStringLiteral("Orbivane")), 2);
+    EXPECT_GT(orbivane::testing_support::FinerThanTwoByTwo(text), 20) << "the caption is drawn in the surface's pixels";
 }
 
 struct KeyCase {
