@@ -4,6 +4,8 @@ namespace orbivane {
 
 bool DrawingRun::restart()
 {
+    if (closing())
+        return false; // a closing window starts nothing again
     viewDirty_ = true;
     phase_ = Phase::Start;
     if (active_)
@@ -21,6 +23,8 @@ void DrawingRun::requestNewMaze()
 
 void DrawingRun::changeView()
 {
+    if (closing())
+        return;
     viewDirty_ = true;
     phase_ = Phase::Start;
 }
@@ -34,6 +38,8 @@ void DrawingRun::eraseWalk()
 
 void DrawingRun::stop()
 {
+    if (closing())
+        return;
     phase_ = Phase::Finished;
     active_ = false;
 }

@@ -35,7 +35,7 @@ public:
     void hideSolution() { solutionShown_ = false; }
     // Nothing is drawn (the window is too small to draw in).
     void stop();
-    // The window closes: no run is ever started again.
+    // The window closes: no run is ever started again, whatever verb comes after.
     void close() { phase_ = Phase::Closing; }
 
     // --- what the walk does --------------------------------------------------------------

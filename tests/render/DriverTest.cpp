@@ -154,6 +154,19 @@ TEST_P(DriverOfEachStyle, PhaseSixDuringAYieldStopsTheRun)
     EXPECT_EQ(state.Run.phase(), Phase::Closing);
 }
 
+TEST(DrawingRun, OnceClosingNoVerbStartsARunAgain)
+{
+    DrawingRun run;
+    run.close();
+    EXPECT_FALSE(run.restart()) << "no timer to start";
+    run.requestNewMaze();
+    run.changeView();
+    run.eraseWalk();
+    run.stop();
+    EXPECT_EQ(run.phase(), Phase::Closing);
+    EXPECT_FALSE(run.active());
+}
+
 class NewMazeRun : public testing::TestWithParam<MazeStyle> {};
 
 TEST_P(NewMazeRun, AsksTheHostToStartTheWalkOfEachNewMazeOnly)
