@@ -149,8 +149,7 @@ void FenPrin::showSoundPicture()
 void FenPrin::readMazeValues()
 {
     HedgeSettings& m = view_->settings();
-    rampDiv_ = {store_.real(Setting::RampDivR), store_.real(Setting::RampDivG), store_.real(Setting::RampDivB)};
-    view_->setDivisors(rampDiv_);
+    view_->setDivisors({store_.real(Setting::RampDivR), store_.real(Setting::RampDivG), store_.real(Setting::RampDivB)});
     // The parameters dialog writes nothing outside its sliders' ranges; a hand-edited value is
     // brought back into them rather than making no maze at all.
     m.HedgeHeight = std::clamp(store_.real(Setting::HedgeHeight), 0.2, 4.0);
@@ -172,7 +171,7 @@ void FenPrin::applyDepth()
 
 void FenPrin::markPreset()
 {
-    const RampDivisors& d = rampDiv_;
+    const RampDivisors& d = view_->state().Divisors;
     for (std::size_t i = 0; i < PresetDivisors.size(); ++i) {
         const RampDivisors& p = PresetDivisors[i];
         if (p.R == d.R && p.G == d.G && p.B == d.B) {
@@ -288,7 +287,7 @@ void FenPrin::setColourChooser(std::unique_ptr<ColourChooser> chooser)
 
 void FenPrin::choosePreset(std::size_t preset)
 {
-    rampDiv_ = PresetDivisors[preset];
+    view_->setDivisors(PresetDivisors[preset]); // the palette is rebuilt with them
     captionPresets(preset);
     c_.PopUpCoulLab->hide();
     ChangeCouleur();
@@ -296,11 +295,11 @@ void FenPrin::choosePreset(std::size_t preset)
 
 void FenPrin::ChangeCouleur()
 {
-    view_->setDivisors(rampDiv_);
+    const RampDivisors& d = view_->state().Divisors;
     paintHandler();
-    store_.setReal(Setting::RampDivR, rampDiv_.R);
-    store_.setReal(Setting::RampDivG, rampDiv_.G);
-    store_.setReal(Setting::RampDivB, rampDiv_.B);
+    store_.setReal(Setting::RampDivR, d.R);
+    store_.setReal(Setting::RampDivG, d.G);
+    store_.setReal(Setting::RampDivB, d.B);
 }
 
 Rgb FenPrin::windowBack() const

@@ -45,8 +45,8 @@ public:
     void ProcCoulDefUtil();
     // Lets the user pick the colour of the slot being edited; a cancel keeps the colour.
     void ProcChangeCoul();
-    // The hedge colour divisors onto the maze: a new palette, the picture drawn again from
-    // phase 0 with the same maze, and the divisors stored.
+    // After the maze view's divisors changed (and with them its palette): the picture drawn
+    // again from phase 0 with the same maze, and the divisors stored.
     void ChangeCouleur();
     // The chooser the colour commands open; the toolkit's colour dialog by default.
     void setColourChooser(std::unique_ptr<ColourChooser> chooser);
@@ -133,7 +133,6 @@ private:
     FenPrinControls c_;
     ColourRoles roles_;
 
-    RampDivisors rampDiv_;
     std::unique_ptr<ColourChooser> chooser_;
     // The colour the chooser gave last in this run: the next choice starts from it.
     std::optional<std::uint32_t> lastPicked_;
