@@ -5,9 +5,13 @@
 
 namespace orbivane {
 
-// The text of an INI store with every line removed that would make Qt's INI reader run past
-// its own end: an unclosed quote or a backslash before the line break swallows the lines
-// after it, so one damaged value would cost every later key.
+// The text of an INI store with every line removed that Qt's INI reader would misread. Lines
+// are judged as that reader splits them: a line feed or a lone carriage return ends a line,
+// ';' starts a comment, and '#' is plain text. Two kinds of line are damaged:
+// - a line that runs on past its own end (an unclosed quote, or a backslash before the line
+//   break), because it would swallow every line after it;
+// - a value in one of Qt's typed forms ("@Variant(", "@ByteArray(", ...), which the store
+//   never writes and whose decoding a hostile file can make recurse without bound.
 struct IniRepair {
     QByteArray text;
     bool damaged = false; // true when a line was removed

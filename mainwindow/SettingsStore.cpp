@@ -3,9 +3,12 @@
 #include "mainwindow/SettingValues.h"
 #include "mainwindow/IniRepair.h"
 #include "mainwindow/StoreFile.h"
+#include "mainwindow/StoreLock.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <QStandardPaths>
 #include <QVariant>
 
@@ -25,10 +28,49 @@ QString keyPath(const QString& section, const QString& key)
     return section + QLatin1Char('/') + key;
 }
 
+// A value as text: Qt reads an unquoted comma as a list, which is the text it was.
+QString valueText(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QLatin1Char(','));
+    return value.toString();
+}
+
 bool writeWhole(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+// Writes a new file and renames it into place, so that a link standing at the path is
+// replaced rather than followed.
+bool writeNewFile(const QString& path, const QByteArray& bytes)
+{
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
+        return false;
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return false;
+    file.setAutoRemove(false); // it is the copy now
+    return true;
+}
+
+// Every value of an INI text, read by Qt's own reader from a passing file.
+QHash<QString, QString> valuesOf(const QByteArray& text)
+{
+    QHash<QString, QString> values;
+    QTemporaryFile file;
+    if (text.isEmpty() || !file.open() || file.write(text) != text.size() || !file.flush())
+        return values;
+    QSettings settings(file.fileName(), QSettings::IniFormat);
+    for (const QString& key : settings.allKeys())
+        values.insert(key, valueText(settings.value(key)));
+    return values;
+}
+
+void report(const QString& message)
+{
+    std::fprintf(stderr, "orbivane: %s\n", qPrintable(message));
 }
 
 } // namespace
@@ -53,63 +95,96 @@ void SettingsStore::open(qint64 maxFileBytes)
 {
     const StoreFile file = ReadStoreFile(path_, maxFileBytes);
     if (file.kind == StoreFile::Kind::Unusable)
-        return runInMemory(file.why);
+        return runInMemory(QStringLiteral("cannot use the settings file %1 (%2)").arg(path_, file.why));
     if (file.kind == StoreFile::Kind::Read) {
-        const IniRepair repair = RepairIniText(file.bytes);
-        if (repair.damaged && !setAsideAndRepair(file.bytes, repair.text))
-            return runInMemory(QStringLiteral("damaged, and no copy of it could be kept"));
+        const IniRepair repaired = RepairIniText(file.bytes);
+        if (repaired.damaged)
+            repair(file.bytes, repaired.text);
+        if (inMemory())
+            return;
     }
     settings_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
     keepListsAsWritten();
 }
 
-bool SettingsStore::setAsideAndRepair(const QByteArray& original, const QByteArray& repaired)
+void SettingsStore::repair(const QByteArray& original, const QByteArray& repaired)
 {
     const QString copy = path_ + QStringLiteral(".damaged");
-    if (!writeWhole(copy, original))
-        return false;
-    std::fprintf(stderr, "orbivane: damaged lines were removed from %s; the file as it was is kept in %s\n",
-                 qPrintable(path_), qPrintable(copy));
-    return writeWhole(path_, repaired);
+    if (!writeNewFile(copy, original))
+        return runInMemory(QStringLiteral("the settings file %1 has damaged lines, and no copy of it could be kept in %2")
+                               .arg(path_, copy),
+                           repaired);
+    if (!writeWhole(path_, repaired))
+        return runInMemory(QStringLiteral("the settings file %1 has damaged lines and cannot be rewritten; the file as it "
+                                          "was is kept in %2")
+                               .arg(path_, copy),
+                           repaired);
+    report(QStringLiteral("damaged lines were removed from %1; the file as it was is kept in %2").arg(path_, copy));
 }
 
-void SettingsStore::runInMemory(const QString& why)
+void SettingsStore::runInMemory(const QString& why, const QByteArray& text)
 {
-    std::fprintf(stderr, "orbivane: cannot use the settings file %s (%s); this run keeps its settings in memory\n",
-                 qPrintable(path_), qPrintable(why));
-    memory_ = std::make_unique<QTemporaryDir>();
-    settings_ = std::make_unique<QSettings>(memory_->filePath(QStringLiteral("Orbivane.ini")), QSettings::IniFormat);
+    report(why + QStringLiteral("; this run keeps its settings in memory"));
+    if (!settings_) {
+        memory_ = valuesOf(text);
+        return;
+    }
+    memory_.emplace();
+    for (const QString& key : settings_->allKeys())
+        memory_->insert(key, valueText(settings_->value(key)));
+    settings_.reset(); // nothing is pending, so it writes nothing as it goes
 }
 
 void SettingsStore::keepListsAsWritten()
 {
-    // Qt reads an unquoted comma as a list, and would write it back as "0, 5". Held as the text
-    // it was, a decimal comma reads as its number and is written back quoted.
-    for (const QString& key : settings_->allKeys()) {
-        const QVariant value = settings_->value(key);
-        if (value.typeId() == QMetaType::QStringList)
-            settings_->setValue(key, value.toStringList().join(QLatin1Char(',')));
-    }
+    // Held as the text it was, a decimal comma reads as its number and is written back quoted
+    // rather than as the list "0, 5".
+    QStringList lists;
+    for (const QString& key : settings_->allKeys())
+        if (settings_->value(key).typeId() == QMetaType::QStringList)
+            lists.append(key);
+    if (lists.isEmpty() || !readyToWrite())
+        return;
+    for (const QString& key : lists)
+        settings_->setValue(key, valueText(settings_->value(key)));
+    saveNow();
+}
+
+// True when a write can go to the file; otherwise the store has moved to memory.
+bool SettingsStore::readyToWrite()
+{
+    if (!settings_)
+        return false;
+    const StoreLockCheck lock = CheckStoreLock(path_ + QStringLiteral(".lock"), LockPatience);
+    if (!lock.usable)
+        runInMemory(QStringLiteral("cannot lock the settings file %1 (%2)").arg(path_, lock.why));
+    return lock.usable;
 }
 
 QString SettingsStore::ReadSetting(const QString& section, const QString& key, const QString& defaultText) const
 {
+    if (memory_)
+        return memory_->value(keyPath(section, key), defaultText);
     const QVariant value = settings_->value(keyPath(section, key));
-    if (!value.isValid())
-        return defaultText;
-    if (value.typeId() == QMetaType::QStringList) // a comma written by another copy since the start
-        return value.toStringList().join(QLatin1Char(','));
-    return value.toString();
+    return value.isValid() ? valueText(value) : defaultText;
 }
 
 void SettingsStore::WriteSetting(const QString& section, const QString& key, const QString& text)
 {
+    if (!readyToWrite()) {
+        memory_->insert(keyPath(section, key), text);
+        return;
+    }
     settings_->setValue(keyPath(section, key), text);
     saveNow();
 }
 
 void SettingsStore::DeleteAllSettings()
 {
+    if (!readyToWrite()) {
+        memory_->clear();
+        return;
+    }
     settings_->clear();
     saveNow();
 }
@@ -120,8 +195,7 @@ void SettingsStore::saveNow()
     if (settings_->status() != QSettings::AccessError || failed_)
         return;
     failed_ = true;
-    std::fprintf(stderr, "orbivane: cannot save the settings in %s; changes are kept until the program ends\n",
-                 qPrintable(settings_->fileName()));
+    report(QStringLiteral("cannot save the settings in %1; changes are kept until the program ends").arg(path_));
 }
 
 QString SettingsStore::defaultText(Setting setting)

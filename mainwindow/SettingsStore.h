@@ -2,12 +2,14 @@
 
 #include "mainwindow/SettingsTable.h"
 
+#include <QHash>
 #include <QSettings>
 #include <QString>
-#include <QTemporaryDir>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace orbivane {
 
@@ -16,13 +18,15 @@ namespace orbivane {
 // reaches the file at once; a write that cannot be saved leaves the value in memory and is
 // reported on stderr once.
 //
-// The file is looked at before Qt reads it. A file with lines that would swallow the keys
-// after them is copied to Orbivane.ini.damaged and rewritten without those lines. Anything
-// but a readable regular file of a sane size is left alone: the store then keeps its values
-// in memory for the run, and says so once on stderr.
+// The file is looked at before Qt reads it. A file with lines Qt would misread is copied to
+// Orbivane.ini.damaged and rewritten without those lines. Anything but a readable regular
+// file of a sane size is left alone, and so is a lock beside it that cannot be used: the
+// store then keeps its values in memory for the run, and says so once on stderr.
 class SettingsStore {
 public:
     static constexpr qint64 DefaultMaxFileBytes = 1 << 20;
+    // How long a write waits for another copy that holds the lock.
+    static constexpr std::chrono::milliseconds LockPatience{300};
 
     SettingsStore(); // the user's store
     // A store in a given file, for tests and tools.
@@ -57,19 +61,20 @@ public:
     // True once a write could not be saved.
     bool failed() const { return failed_; }
     // True when the file could not be used and the values live only in memory.
-    bool inMemory() const { return memory_ != nullptr; }
+    bool inMemory() const { return memory_.has_value(); }
 
     static QString userStorePath();
 
 private:
     void open(qint64 maxFileBytes);
-    bool setAsideAndRepair(const QByteArray& original, const QByteArray& repaired);
-    void runInMemory(const QString& why);
+    void repair(const QByteArray& original, const QByteArray& repaired);
+    void runInMemory(const QString& why, const QByteArray& text = {});
     void keepListsAsWritten();
+    bool readyToWrite();
     void saveNow();
 
     QString path_;
-    std::unique_ptr<QTemporaryDir> memory_;
+    std::optional<QHash<QString, QString>> memory_; // the values, when the file is not used
     std::unique_ptr<QSettings> settings_;
     bool failed_ = false;
 };

@@ -5,14 +5,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QCoreApplication>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdio>
+#include <utility>
+#include <chrono>
+#include <thread>
 #include <functional>
 #include <ostream>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace orbivane {
 namespace {
@@ -194,16 +202,70 @@ INSTANTIATE_TEST_SUITE_P(Lines, DamagedStoreTest,
                                          DamageCase{"QuoteInTheKey", "So\"ns=Oui"},
                                          DamageCase{"BackslashBeforeTheLineBreak", "Sons=Oui\\"},
                                          DamageCase{"BackslashBeforeACarriageReturn", "Sons=Oui\\\r"},
-                                         DamageCase{"QuoteInTheSectionHeader", "[So\"ns]\nSons=Non"}),
+                                         DamageCase{"QuoteInTheSectionHeader", "[So\"ns]\nSons=Non"},
+                                         DamageCase{"HashLineWithAnOddQuote", "# the \"old\" value was 5\""},
+                                         DamageCase{"HashLineEndingInABackslash", "# see below \\"},
+                                         DamageCase{"QuoteAfterACommentAndALoneCarriageReturn", "; a note\rSons=\"Oui"},
+                                         DamageCase{"QuoteBeforeALoneCarriageReturn", "Son=\"s\rSons=Oui"},
+                                         DamageCase{"TypedValue", "Sons=@Variant(\\0\\0\\0\\x7f)"},
+                                         DamageCase{"TypedValueOfAnUnknownKey", "[Extra]\nnest=@Variant(\\0\\0\\0\\t)"},
+                                         DamageCase{"TypedValueAfterQuotes", "Sons=\"\" @Invalid()"},
+                                         DamageCase{"TypedListItem", "Sons=Oui, @Invalid()"},
+                                         DamageCase{"TypedValueByHexEscape", "Sons=\\x40Invalid()"},
+                                         DamageCase{"TypedValueByOctalEscape", "Sons=\\100Invalid()"},
+                                         DamageCase{"TypedValueAfterADroppedEscape", "Sons=\\q@Invalid()"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SettingsStoreTest, QuotesInCommentsAndBalancedQuotesAreNotDamage)
+TEST_F(SettingsStoreTest, QuotesInCommentsBalancedQuotesAndDoubledAtsAreNotDamage)
 {
-    writeFile("; a \"note\n[Sons]\nSons=\"Non\" ; \"said\n[Style]\nStyle=N\n");
+    writeFile("; a \"note\n[Sons]\nSons=\"Non\" ; \"said\n# a \"quoted\" word\r\n[Style]\nStyle=N\n"
+              "[Extra]\nat=@@Variant(x)\nmail=a@b\n");
     SettingsStore store(path());
     EXPECT_FALSE(store.flag(Setting::Sounds));
     EXPECT_EQ(store.text(Setting::Style), QStringLiteral("N"));
+    EXPECT_EQ(store.ReadSetting(QStringLiteral("Extra"), QStringLiteral("at"), {}), QStringLiteral("@Variant(x)"));
+    EXPECT_EQ(store.ReadSetting(QStringLiteral("Extra"), QStringLiteral("mail"), {}), QStringLiteral("a@b"));
     EXPECT_FALSE(QFile::exists(path() + QStringLiteral(".damaged")));
+}
+
+TEST_F(SettingsStoreTest, ADeeplyNestedTypedValueIsRemovedBeforeQtDecodesIt)
+{
+    // About half a megabyte of nested lists: decoded, it would exhaust the stack.
+    QByteArray nested = "[Extra]\nnest=@Variant(";
+    for (int i = 0; i < 30000; ++i)
+        nested += "\\0\\0\\0\\t\\0\\0\\0\\x1";
+    nested += "\\0\\0\\0\\x2\\0\\0\\0\\x5)\n[Perspective]\nPerspective=50\n";
+    writeFile(nested);
+    testing::internal::CaptureStderr();
+    SettingsStore store(path());
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(store.integer(Setting::Perspective), 50);
+    EXPECT_EQ(store.ReadSetting(QStringLiteral("Extra"), QStringLiteral("nest"), QStringLiteral("gone")), QStringLiteral("gone"));
+}
+
+TEST_F(SettingsStoreTest, TheCopyOfADamagedFileReplacesALinkAtItsPathWithoutFollowingIt)
+{
+    const QString target = dir.filePath(QStringLiteral("someone-elses-file"));
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("precious\n");
+    }
+    ASSERT_TRUE(QFile::link(target, path() + QStringLiteral(".damaged")));
+    const QByteArray original = "[Sons]\nSons=\"Oui\n[Style]\nStyle=N\n";
+    writeFile(original);
+    testing::internal::CaptureStderr();
+    SettingsStore store(path());
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(store.text(Setting::Style), QStringLiteral("N"));
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("precious\n"));
+    const QFileInfo copy(path() + QStringLiteral(".damaged"));
+    EXPECT_FALSE(copy.isSymLink());
+    QFile copyFile(copy.filePath());
+    ASSERT_TRUE(copyFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copyFile.readAll(), original);
 }
 
 // What stands where the store's file should be.
@@ -254,6 +316,193 @@ INSTANTIATE_TEST_SUITE_P(
                                      return f.open(QIODevice::WriteOnly) && f.write(QByteArray(65, ';')) == 65;
                                  }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What stands at the path of the lock Qt takes while it writes the store.
+struct LockCase {
+    const char* name;
+    std::function<bool(const QString& lock)> make;
+};
+
+void PrintTo(const LockCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+bool writeLockFile(const QString& lock, const QByteArray& contents)
+{
+    QFile file(lock);
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+}
+
+class UnusableLockTest : public SettingsStoreTest, public testing::WithParamInterface<LockCase> {};
+
+TEST_P(UnusableLockTest, KeepsTheSettingsInMemorySaysSoOnceAndLeavesTheLockAndTheFile)
+{
+    writeFile("[Style]\nStyle=N\n");
+    const QString lock = path() + QStringLiteral(".lock");
+    ASSERT_TRUE(GetParam().make(lock));
+    testing::internal::CaptureStderr();
+    {
+        SettingsStore store(path());
+        store.setInteger(Setting::Perspective, 45);
+        store.setFlag(Setting::Sounds, false);
+        EXPECT_TRUE(store.inMemory());
+        EXPECT_EQ(store.text(Setting::Style), QStringLiteral("N")) << "what was read is kept";
+        EXPECT_EQ(store.integer(Setting::Perspective), 45);
+        EXPECT_FALSE(store.flag(Setting::Sounds));
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("lock"), std::string::npos) << err;
+    EXPECT_TRUE(QFileInfo(lock).isSymLink() || QFileInfo::exists(lock));
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("[Style]\nStyle=N\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtTheLockPath, UnusableLockTest,
+    testing::Values(LockCase{"Folder", [](const QString& l) { return QDir().mkdir(l); }},
+                    LockCase{"Fifo", [](const QString& l) { return ::mkfifo(QFile::encodeName(l).constData(), 0600) == 0; }},
+                    LockCase{"LinkToADevice", [](const QString& l) { return QFile::link(QStringLiteral("/dev/zero"), l); }},
+                    LockCase{"DanglingLink", [](const QString& l) { return QFile::link(l + QStringLiteral(".gone"), l); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class LeftOverLockTest : public SettingsStoreTest, public testing::WithParamInterface<LockCase> {};
+
+TEST_P(LeftOverLockTest, IsRemovedAndTheWriteReachesTheFile)
+{
+    const QString lock = path() + QStringLiteral(".lock");
+    ASSERT_TRUE(GetParam().make(lock));
+    testing::internal::CaptureStderr();
+    {
+        SettingsStore store(path());
+        store.setInteger(Setting::Perspective, 45);
+        EXPECT_FALSE(store.inMemory());
+        EXPECT_FALSE(store.failed());
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(SettingsStore(path()).integer(Setting::Perspective), 45);
+    EXPECT_FALSE(QFileInfo::exists(lock));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtTheLockPath, LeftOverLockTest,
+    testing::Values(LockCase{"Empty", [](const QString& l) { return writeLockFile(l, {}); }},
+                    LockCase{"Garbage", [](const QString& l) { return writeLockFile(l, "\x01\xff no lock here\n"); }},
+                    LockCase{"DeadCopy", [](const QString& l) { return writeLockFile(l, "999999999\norbivane\nhost\n"); }},
+                    LockCase{"LiveLookingCopy",
+                             [](const QString& l) {
+                                 // Our own pid and name, as a copy that crashed while a new one got its pid would leave.
+                                 return writeLockFile(l, QByteArray::number(QCoreApplication::applicationPid()) +
+                                                             "\nsettings_tests\n\n");
+                             }},
+                    LockCase{"WithAFolderForItsRemoval",
+                             [](const QString& l) {
+                                 return writeLockFile(l, "999999999\norbivane\n\n") &&
+                                        QDir().mkdir(l + QStringLiteral(".rmlock"));
+                             }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsStoreTest, AWriteWaitsForACopyThatHoldsTheLockBriefly)
+{
+    QLockFile held(path() + QStringLiteral(".lock"));
+    ASSERT_TRUE(held.tryLock());
+    std::thread releaser([&held] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        held.unlock();
+    });
+    SettingsStore store(path());
+    store.setInteger(Setting::Perspective, 45);
+    releaser.join();
+    EXPECT_FALSE(store.inMemory());
+    EXPECT_EQ(SettingsStore(path()).integer(Setting::Perspective), 45);
+}
+
+TEST_F(SettingsStoreTest, ACopyThatKeepsTheLockSendsTheWritesToMemory)
+{
+    QLockFile held(path() + QStringLiteral(".lock"));
+    ASSERT_TRUE(held.tryLock());
+    testing::internal::CaptureStderr();
+    SettingsStore store(path());
+    store.setInteger(Setting::Perspective, 45);
+    store.setInteger(Setting::Perspective, 46);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(store.inMemory());
+    EXPECT_EQ(store.integer(Setting::Perspective), 46);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_FALSE(QFile::exists(path())) << "nothing written while another copy holds the lock";
+}
+
+// A store whose damaged file cannot be repaired where it is. Root may write anywhere, so the
+// store then runs in a child that has given up root's rights.
+class UnrepairableStoreTest : public SettingsStoreTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("locked")));
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("open")));
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.filePath(QStringLiteral("open"))).constData(), 0777), 0);
+    }
+
+    QString locked(const QString& name) const { return dir.filePath(QStringLiteral("locked/") + name); }
+    QString open(const QString& name) const { return dir.filePath(QStringLiteral("open/") + name); }
+
+    static void writeDamaged(const QString& at)
+    {
+        QFile file(at);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Sons]\nSons=\"Oui\n[Style]\nStyle=N\n");
+    }
+
+    // Runs the store on storePath without write access to the locked folder; the store's
+    // messages come back, and the status tells whether the checks in the child held.
+    std::pair<int, std::string> runStore(const QString& storePath)
+    {
+        const QString errFile = dir.filePath(QStringLiteral("open/stderr.txt"));
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const bool dropped = ::getuid() != 0 || (::setgid(65534) == 0 && ::setuid(65534) == 0);
+            if (::getuid() != 0)
+                ::chmod(QFile::encodeName(dir.filePath(QStringLiteral("locked"))).constData(), 0555);
+            std::freopen(QFile::encodeName(errFile).constData(), "w", stderr);
+            SettingsStore store(storePath);
+            store.setInteger(Setting::Perspective, 45);
+            const bool held = dropped && store.inMemory() && store.text(Setting::Style) == QStringLiteral("N") &&
+                              store.integer(Setting::Perspective) == 45;
+            std::fflush(stderr);
+            ::_exit(held ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        QFile err(errFile);
+        err.open(QIODevice::ReadOnly);
+        return {status, err.readAll().toStdString()};
+    }
+};
+
+TEST_F(UnrepairableStoreTest, WithNoRoomForACopyItSaysSoOnceAndKeepsTheValidKeysInMemory)
+{
+    writeDamaged(locked(QStringLiteral("Orbivane.ini")));
+    const auto [status, err] = runStore(locked(QStringLiteral("Orbivane.ini")));
+    EXPECT_EQ(status, 0) << "the child ran in memory with the undamaged keys";
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("no copy"), std::string::npos) << err;
+    EXPECT_FALSE(QFile::exists(locked(QStringLiteral("Orbivane.ini.damaged"))));
+}
+
+TEST_F(UnrepairableStoreTest, WithACopyButNoRewriteItSaysBothInOneLine)
+{
+    writeDamaged(locked(QStringLiteral("Orbivane.ini")));
+    ASSERT_TRUE(QFile::link(locked(QStringLiteral("Orbivane.ini")), open(QStringLiteral("Orbivane.ini"))));
+    const auto [status, err] = runStore(open(QStringLiteral("Orbivane.ini")));
+    EXPECT_EQ(status, 0) << "the child ran in memory with the undamaged keys";
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("cannot be rewritten"), std::string::npos) << err;
+    EXPECT_EQ(err.find("were removed"), std::string::npos) << err;
+    EXPECT_TRUE(QFile::exists(open(QStringLiteral("Orbivane.ini.damaged"))));
+}
 
 TEST_F(SettingsStoreTest, UnknownStyleLetterReadsAsStored)
 {
