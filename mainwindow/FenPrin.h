@@ -38,6 +38,9 @@ public:
     // the start window first.
     void load(QWidget* startWindow = nullptr);
 
+    // Closes every window of the program, newest first, as the close command does.
+    void closeProgram();
+
     // How the window tells a switch to another workspace from a minimise; by default it cannot.
     void setWorkspaceProbe(std::unique_ptr<WorkspaceProbe> probe);
 
@@ -114,7 +117,6 @@ private:
     void switchTooltips();
     void changeSize();
     void uninstall();
-    void closeProgram();
     void depthChanged(int value);
     void depthDragged(int value);
     void erasePath();

@@ -7,6 +7,7 @@
 #include "windows/QtTranslations.h"
 #include "windows/SecondCopyQuestion.h"
 #include "windows/SecondaryWindowOpener.h"
+#include "windows/SignalCloser.h"
 #include "play/SdlSoundPlayer.h"
 #include "maze/SecondsClock.h"
 #include "mainwindow/SettingsStore.h"
@@ -19,29 +20,44 @@
 #include <cstdio>
 #include <memory>
 
-int main(int argc, char** argv)
-{
-    // Answered before the application exists, so they work without a display.
-    if (const auto reply = orbivane::CommandLineReply({argv + 1, argv + argc}, ORBIVANE_VERSION)) {
-        std::fputs(reply->c_str(), stdout);
-        return 0;
-    }
+namespace {
 
+// Closes every window, newest first, as the close command does once the main window is there.
+void closeAllWindows()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it)
+        if ((*it)->isVisible())
+            (*it)->close();
+    QCoreApplication::quit();
+}
+
+int run(int argc, char** argv)
+{
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orbivane"));
     QGuiApplication::setDesktopFileName(QStringLiteral(ORBIVANE_APP_ID));
     orbivane::LoadQtTranslations(app, QLocale::system());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/orbivane.svg")));
 
+    std::unique_ptr<orbivane::FenPrin> mainWindow;
+    const orbivane::SignalCloser closer([&mainWindow] {
+        if (mainWindow)
+            mainWindow->closeProgram();
+        else
+            closeAllWindows();
+    });
+
     orbivane::InstanceLock lock;
     if (!lock.acquire() && !orbivane::ConfirmSecondCopy())
         return 0;
+    if (orbivane::SignalCloser::receivedSignal() != 0)
+        return 0; // ended while the question was asked
 
     orbivane::SettingsStore store;
     orbivane::General general;
     orbivane::SystemSecondsClock clock;
     orbivane::SdlSoundPlayer sounds;
-    std::unique_ptr<orbivane::FenPrin> mainWindow;
     orbivane::Demarrer start([&](orbivane::Demarrer& startWindow) {
         mainWindow = std::make_unique<orbivane::FenPrin>(store, general, clock, sounds);
         mainWindow->setWorkspaceProbe(orbivane::X11WorkspaceProbe::forThisPlatform());
@@ -49,5 +65,21 @@ int main(int argc, char** argv)
         mainWindow->load(&startWindow);
     });
     start.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    mainWindow.reset(); // before the sounds and the store it uses
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Answered before the application exists, so they work without a display.
+    if (const auto reply = orbivane::CommandLineReply({argv + 1, argv + argc}, ORBIVANE_VERSION)) {
+        std::fputs(reply->c_str(), stdout);
+        return 0;
+    }
+    const int status = run(argc, argv);
+    orbivane::SignalCloser::endAsSignalled();
+    return status;
 }
