@@ -11,7 +11,6 @@
 #include <thread>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,11 +45,22 @@ void removeNonFile(const QByteArray& name)
         ::unlink(name.constData());
 }
 
+// Open-file-description record locks: like flock, they belong to the open file and end with
+// the process, but unlike flock a lock changes from exclusive to shared atomically, so no
+// other copy can take the lock alone between the two.
+bool setLock(int fd, short type)
+{
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
+}
+
 void lockShared(int fd)
 {
     // Another copy may hold the lock alone for the moment it takes to share it.
     for (int attempt = 0; attempt < 200; ++attempt) {
-        if (::flock(fd, LOCK_SH | LOCK_NB) == 0 || (errno != EWOULDBLOCK && errno != EINTR))
+        if (setLock(fd, F_RDLCK) || (errno != EAGAIN && errno != EACCES && errno != EINTR))
             return;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -85,8 +95,8 @@ bool InstanceLock::acquire()
                      qPrintable(path_), std::strerror(errno));
         return true;
     }
-    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
-        ::flock(fd_, LOCK_SH); // alone: now shared, so later copies count this one
+    if (setLock(fd_, F_WRLCK)) {
+        setLock(fd_, F_RDLCK); // alone: now shared, so later copies count this one
         return true;
     }
     lockShared(fd_); // failing only leaves this copy uncounted

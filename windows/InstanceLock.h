@@ -5,7 +5,8 @@
 namespace orbivane {
 
 // Tells whether another copy of the program runs. Every running copy holds a shared lock on
-// one file in the user's runtime folder; a copy that can lock it alone is the only one. The
+// one file in the user's runtime folder; a copy that can lock it alone is the only one, and
+// shares it at once without letting go, so two copies starting together cannot both be alone. The
 // system drops the lock of a copy that ends or crashes, and the file's contents mean nothing,
 // so no lock is ever stale.
 class InstanceLock {

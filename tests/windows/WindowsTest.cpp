@@ -17,9 +17,11 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <ostream>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -107,6 +109,32 @@ TEST_F(InstanceLockTest, EveryRunningCopyCountsUntilItEndsHoweverItEnds)
     end(second);
     InstanceLock afterBoth(lockPath());
     EXPECT_TRUE(afterBoth.acquire());
+}
+
+TEST_F(InstanceLockTest, TwoCopiesStartingTogetherAreNeverBothAlone)
+{
+    for (int round = 0; round < 200; ++round) {
+        const QString path = dir.filePath(QStringLiteral("race-%1.lock").arg(round));
+        InstanceLock first(path);
+        InstanceLock second(path);
+        std::atomic<bool> go{false};
+        bool firstAlone = false;
+        bool secondAlone = false;
+        std::thread a([&] {
+            while (!go) {
+            }
+            firstAlone = first.acquire();
+        });
+        std::thread b([&] {
+            while (!go) {
+            }
+            secondAlone = second.acquire();
+        });
+        go = true;
+        a.join();
+        b.join();
+        ASSERT_NE(firstAlone, secondAlone) << "exactly one of them is alone, round " << round;
+    }
 }
 
 // What may stand at the lock's path when the program starts.
