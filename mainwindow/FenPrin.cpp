@@ -3,6 +3,7 @@
 #include "mainwindow/CommandPictures.h"
 #include "mainwindow/CommandShortcuts.h"
 #include "mainwindow/DialogColourChooser.h"
+#include "mainwindow/DisplaySync.h"
 #include "mainwindow/KeyCodes.h"
 #include "mainwindow/SettingValues.h"
 #include "mainwindow/TooltipSwitch.h"
@@ -72,7 +73,10 @@ FenPrin::FenPrin(SettingsStore& store, General& general, SecondsClock& clock, So
     view_ = new MazeView(clock, sounds_, [this] { return drawingGeometry(); }, this);
     view_->setGeometry(rect());
     // A clip holds the window until it ends: what has been drawn goes to the screen first.
-    sounds_.setBeforeClip([this] { view_->showNow(); });
+    sounds_.setBeforeClip([this] {
+        view_->showNow();
+        SyncWithDisplay();
+    });
     c_ = BuildFenPrinControls(*this, this);
     roles_ = mainWindowRoles(*this, c_);
     chooser_ = std::make_unique<DialogColourChooser>();
