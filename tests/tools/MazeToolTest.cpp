@@ -6,14 +6,20 @@
 #include "tools/orbivane-maze/MazePicture.h"
 #include "tools/orbivane-maze/MazeTool.h"
 #include "tools/orbivane-maze/MazeToolOptions.h"
+#include "tools/orbivane-maze/MazeToolUsage.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -153,6 +159,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"BudgetUntilMidnight", with({"--style", "classic", "--cols", "4", "--budget", "1e308"}), "at most 60"},
         BadInput{"OverTenMillionCandidates", with({"--style", "classic", "--cols", "4", "--candidates", "10000001"}),
                  "at most 10000000"},
+        // The game's largest honeycomb grid (31 x 20) one candidate past the work bound: the check
+        // follows the sizing of the window.
+        BadInput{"TooMuchWorkForTheWindowGrid",
+                 with({"--style", "honeycomb", "--window", "large", "--cell", "0.2", "--thickness", "0.1", "--candidates",
+                       "806452"}),
+                 "candidates x cols x rows at most 500000000"},
         // Control characters of an echoed argument are escaped, and so is the backslash.
         BadInput{"NewlineInAValue", with({"--style", "clas\nsic", "--cols", "4", "--rows", "4"}), "'clas\\nsic'"},
         BadInput{"NewlineInAStrayWord", with({"--style", "classic", "a\r\nb", "--cols", "4", "--rows", "4"}), "'a\\r\\nb'"},
@@ -171,6 +183,133 @@ TEST(MazeTool, TakesABudgetOfAMinuteAndTenMillionCandidates)
         ParseMazeToolOptions(with({"--style", "classic", "--cols", "4", "--rows", "4", "--candidates", "10000000"}));
     ASSERT_TRUE(std::holds_alternative<MazeToolOptions>(most)) << std::get<std::string>(most);
     EXPECT_EQ(std::get<MazeToolOptions>(most).candidates, 10'000'000);
+}
+
+struct WorkCase {
+    const char* name;
+    MazeStyle style;
+    long long cols;
+    long long rows;
+    std::optional<long long> candidates; // none: --budget
+    bool refused;
+
+    friend void PrintTo(const WorkCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CandidateWork : public testing::TestWithParam<WorkCase> {};
+
+// Checked without running: an accepted case at the bound would take half a minute.
+TEST_P(CandidateWork, BoundsCandidatesTimesColsTimesRows)
+{
+    const WorkCase& c = GetParam();
+    const auto dims = GridDims::fromCells(c.style, c.cols, c.rows);
+    ASSERT_TRUE(dims);
+    MazeToolOptions options;
+    options.style = c.style;
+    options.candidates = c.candidates;
+    const std::string problem = CandidateWorkProblem(options, *dims);
+    if (!c.refused) {
+        EXPECT_EQ(problem, "");
+        return;
+    }
+    EXPECT_NE(problem.find("at most " + std::to_string(MaxCandidateCells)), std::string::npos) << problem;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grids, CandidateWork,
+    testing::Values(WorkCase{"GameLargestClassicAtTheBound", MazeStyle::Classic, 47, 36, 295'508, false},
+                    WorkCase{"GameLargestClassicOnePast", MazeStyle::Classic, 47, 36, 295'509, true},
+                    // Columns times rows, not the fewer cells of a honeycomb.
+                    WorkCase{"HoneycombAtTheBound", MazeStyle::Honeycomb, 5461, 3, 30'519, false},
+                    WorkCase{"HoneycombOnePast", MazeStyle::Honeycomb, 5461, 3, 30'520, true},
+                    WorkCase{"LargestSquareGridAtTheBound", MazeStyle::Classic, 181, 181, 15'262, false},
+                    WorkCase{"LargestSquareGridOnePast", MazeStyle::Classic, 181, 181, 15'263, true},
+                    WorkCase{"SmallestGridTakesTenMillion", MazeStyle::Classic, 2, 2, 10'000'000, false},
+                    WorkCase{"BudgetOnTheLongestGrid", MazeStyle::Classic, 16383, 2, std::nullopt, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The game sizes its grid from either window with a passage width of 0.20 to 0.50 and a
+// hedge thickness of 0.1 to 1.0.
+TEST(MazeTool, TakesEveryGridTheGameMakes)
+{
+    for (const char* style : {"classic", "honeycomb"}) {
+        for (const char* window : {"small", "large"}) {
+            for (int cell = 20; cell <= 50; ++cell) {
+                for (int thickness = 10; thickness <= 100; thickness += 10) {
+                    const std::string cellText = std::to_string(cell / 100.0);
+                    const std::string thicknessText = std::to_string(thickness / 100.0);
+                    const ToolRun run = runTool({"--style", style, "--window", window, "--cell", cellText, "--thickness",
+                                                 thicknessText, "--seed", "g", "--candidates", "1"});
+                    ASSERT_EQ(run.status, 0) << style << " " << window << " " << cellText << " " << thicknessText << ": "
+                                             << run.err;
+                }
+            }
+        }
+    }
+}
+
+struct HelpLine {
+    const char* name;
+    std::vector<std::string_view> args;
+
+    friend void PrintTo(const HelpLine& c, std::ostream* os) { *os << c.name; }
+};
+
+class MazeToolHelp : public testing::TestWithParam<HelpLine> {};
+
+TEST_P(MazeToolHelp, WinsWhereverItStands)
+{
+    const ToolRun run = runTool(GetParam().args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.err.empty()) << run.err;
+    EXPECT_EQ(run.out, MazeToolUsage());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, MazeToolHelp,
+    testing::Values(HelpLine{"Alone", {"--help"}},
+                    HelpLine{"AfterACompleteLine", with({"--style", "classic", "--cols", "4", "--rows", "4", "--help"})},
+                    HelpLine{"AfterARefusedValue", {"--style", "square", "--help"}},
+                    HelpLine{"BeforeAnUnknownOption", {"--help", "--colour", "red"}},
+                    HelpLine{"InPlaceOfANumber", with({"--style", "classic", "--cols", "--help", "--rows", "4"})},
+                    HelpLine{"WithAGridTooLarge", with({"--style", "classic", "--cols", "300", "--rows", "300", "--help"})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MazeTool, HelpGivesTheSynopsisEveryOptionAndTheBounds)
+{
+    const std::string usage = MazeToolUsage();
+    EXPECT_TRUE(usage.starts_with("usage: orbivane-maze --style classic|honeycomb (--cols C --rows R | --area W H | "
+                                  "--window small|large)\n"))
+        << usage;
+    for (const char* option : {"--style", "--cols", "--area", "--window", "--seed", "--candidates", "--budget", "--cell",
+                               "--thickness", "--png", "--perspective", "--height", "--divisors", "--solution", "--help"})
+        EXPECT_NE(usage.find(std::string("\n  ") + option + " "), std::string::npos) << option;
+    for (const long long bound : {MaxCandidates, MaxCandidateCells, MaxGridCells, static_cast<long long>(MaxBudgetSeconds)})
+        EXPECT_NE(usage.find("at most " + std::to_string(bound)), std::string::npos) << bound;
+}
+
+// The word may still be a seed or a file name: such a line prints its maze as before.
+TEST(MazeTool, HelpAsTheValueOfAnAcceptedLineIsOnlyAValue)
+{
+    const ToolRun run = runTool({"--style", "classic", "--cols", "4", "--rows", "4", "--seed", "--help", "--candidates", "1"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(lines(run.out)[0].starts_with("digits ")) << run.out;
+}
+
+TEST(MazeTool, TextThatCannotBeWrittenIsAnError)
+{
+    const std::vector<std::vector<std::string_view>> commandLines = {
+        with({"--style", "classic", "--cols", "5", "--rows", "5", "--candidates", "1"}),
+        {"--help"},
+    };
+    for (const auto& args : commandLines) {
+        std::ostream broken(nullptr); // every write fails
+        std::ostringstream err;
+        testing_support::ScriptedClock clock({0.0});
+        EXPECT_EQ(RunMazeTool(args, broken, err, clock), BadUsage) << args[0];
+        EXPECT_EQ(lines(err.str()).size(), 1u) << err.str();
+        EXPECT_NE(err.str().find("cannot write the output"), std::string::npos) << err.str();
+    }
 }
 
 } // namespace
@@ -374,6 +513,136 @@ TEST_F(MazeToolPicture, AnUnwritableFileIsAnErrorWithNothingLeft)
     EXPECT_NE(run.err.find("cannot write"), std::string::npos) << run.err;
     EXPECT_EQ(lines(run.err).size(), 1u) << run.err;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 0);
+}
+
+} // namespace
+} // namespace orbivane
+
+namespace orbivane {
+namespace {
+
+// The built program, run as a shell runs it: what matters here is its own standard output.
+enum class Stdout { File, FullDevice, Closed };
+
+struct ProgramRun {
+    int status = -1;
+    std::string err;
+};
+
+ProgramRun runProgram(const std::vector<std::string>& args, Stdout stdoutTo, const std::string& file = {})
+{
+    std::vector<char*> argv{const_cast<char*>(ORBIVANE_MAZE_PROGRAM)};
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    const char* target = stdoutTo == Stdout::File ? file.c_str() : "/dev/full";
+    int errPipe[2];
+    if (::pipe(errPipe) != 0)
+        return {};
+    const pid_t child = ::fork();
+    if (child == 0) { // only async-signal-safe calls until exec
+        ::dup2(errPipe[1], STDERR_FILENO);
+        ::close(errPipe[0]);
+        ::close(errPipe[1]);
+        ::close(STDOUT_FILENO);
+        if (stdoutTo != Stdout::Closed) {
+            const int fd = ::open(target, O_WRONLY | O_CREAT | O_TRUNC, 0600); // fd 1 unless fd 0 was closed
+            if (fd < 0 || (fd != STDOUT_FILENO && ::dup2(fd, STDOUT_FILENO) != STDOUT_FILENO))
+                ::_exit(127);
+            if (fd != STDOUT_FILENO)
+                ::close(fd);
+        }
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(errPipe[1]);
+    ProgramRun run;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(errPipe[0], buffer, sizeof buffer)) > 0;)
+        run.err.append(buffer, static_cast<std::size_t>(n));
+    ::close(errPipe[0]);
+    int status = 0;
+    if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status))
+        run.status = WEXITSTATUS(status);
+    return run;
+}
+
+struct LostOutput {
+    const char* name;
+    std::vector<std::string> args;
+    Stdout stdoutTo;
+    const char* says;
+
+    friend void PrintTo(const LostOutput& c, std::ostream* os) { *os << c.name; }
+};
+
+class MazeProgramOutputLost : public testing::TestWithParam<LostOutput> {};
+
+TEST_P(MazeProgramOutputLost, IsRefusedInOneLine)
+{
+    if (GetParam().stdoutTo == Stdout::FullDevice && !std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
+    const ProgramRun run = runProgram(GetParam().args, GetParam().stdoutTo);
+    EXPECT_EQ(run.status, BadUsage);
+    EXPECT_EQ(lines(run.err).size(), 1u) << run.err;
+    EXPECT_NE(run.err.find(GetParam().says), std::string::npos) << run.err;
+}
+
+const std::vector<std::string> smallMaze = {"--style", "classic", "--cols", "5", "--rows", "5", "--seed", "x",
+                                            "--candidates", "1"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, MazeProgramOutputLost,
+    testing::Values(
+        LostOutput{"TextOnAFullDevice", smallMaze, Stdout::FullDevice, "cannot write the output: No space left on device"},
+        LostOutput{"TextWithStdoutClosed", smallMaze, Stdout::Closed, "standard output is closed"},
+        LostOutput{"HelpOnAFullDevice", {"--help"}, Stdout::FullDevice, "No space left on device"},
+        LostOutput{"HelpWithStdoutClosed", {"--help"}, Stdout::Closed, "standard output is closed"},
+        LostOutput{"PngOnAFullDevice",
+                   {"--style", "honeycomb", "--seed", "x", "--candidates", "1", "--window", "small", "--png", "-"},
+                   Stdout::FullDevice, "cannot write the picture to stdout"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class MazeProgram : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = std::filesystem::path(testing::TempDir()) /
+              ("orbivane-program-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    static std::string contents(const std::filesystem::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    std::filesystem::path dir;
+};
+
+TEST_F(MazeProgram, WritesTheSameTextAsTheToolToAFile)
+{
+    const std::string file = (dir / "out.txt").string();
+    const ProgramRun run = runProgram(smallMaze, Stdout::File, file);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const std::vector<std::string_view> args(smallMaze.begin(), smallMaze.end());
+    EXPECT_EQ(contents(file), runTool(args).out);
+}
+
+// The picture file opened with fd 1 free would take fd 1, and the text would land in it.
+TEST_F(MazeProgram, StdoutClosedLeavesThePictureUnwritten)
+{
+    const std::string png = (dir / "maze.png").string();
+    const ProgramRun run = runProgram({"--style", "classic", "--seed", "x", "--candidates", "1", "--window", "small",
+                                       "--png", png},
+                                      Stdout::Closed);
+    EXPECT_EQ(run.status, BadUsage);
+    EXPECT_EQ(lines(run.err).size(), 1u) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(png));
 }
 
 } // namespace

@@ -5,9 +5,13 @@
 #include "maze/MazeChooser.h"
 #include "tools/orbivane-maze/MazePicture.h"
 #include "tools/orbivane-maze/MazeToolOptions.h"
+#include "tools/orbivane-maze/MazeToolUsage.h"
 #include "tools/orbivane-maze/QuotedArgument.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <sstream>
 
 namespace orbivane {
@@ -246,7 +250,8 @@ std::string describeGridProblem(MazeStyle style, long long cols, long long rows)
     } else if (style == MazeStyle::Honeycomb && cols % 2 == 0) {
         text << "a honeycomb grid needs an odd number of columns, not " << cols;
     } else {
-        text << "a grid of " << cols << " x " << rows << " cells is too large (limit 32767 for its dimensions)";
+        text << "a grid of " << cols << " x " << rows << " cells is too large (at most " << MaxGridCells
+             << " cells, and at most " << MaxGridCells + 1 << " printed rows and columns)";
     }
     return text.str();
 }
@@ -276,7 +281,71 @@ void printMaze(std::ostream& out, const MazeChoice& choice, const GridDims& dims
     }
 }
 
+int refuse(std::ostream& err, const std::string& problem)
+{
+    err << "orbivane-maze: " << problem << '\n';
+    return BadUsage;
+}
+
+// Why the grid, the work or the picture asked for is refused, checked before anything is carved.
+std::string checkRequest(const MazeToolOptions& options, const CellCounts& counts, const std::optional<GridDims>& dims)
+{
+    if (!dims)
+        return describeGridProblem(options.style, counts.Cols, counts.Rows);
+    if (auto problem = CandidateWorkProblem(options, *dims); !problem.empty())
+        return problem;
+    return options.png ? CheckPicture(options, *dims) : std::string();
+}
+
+MazeChoice chooseMaze(const MazeToolOptions& options, Maze& maze, SecondsClock& clock)
+{
+    CandidateCountClock countingClock(options.candidates.value_or(0));
+    SecondsClock& chooserClock = options.candidates ? static_cast<SecondsClock&>(countingClock) : clock;
+    const double budget = options.candidates ? CandidateCountClock::Budget : options.budget;
+    return ChooseMaze(options.style, options.seed, maze.Dims, maze.Page, maze.Stack, budget, chooserClock);
+}
+
+// A write error often shows only at the flush; the callers clear errno before writing, so any
+// reason it holds then is the failed write's.
+int flushOutput(std::ostream& out, std::ostream& err)
+{
+    out.flush();
+    return out ? 0 : refuse(err, CannotWriteOutput(errno));
+}
+
+// --help wins over whatever else a refused line says; an accepted line may hold it only as a
+// value (a seed or a file named --help) and runs as before.
+bool asksForHelp(std::span<const std::string_view> args)
+{
+    return std::ranges::find(args, std::string_view("--help")) != args.end();
+}
+
+int printUsage(std::ostream& out, std::ostream& err)
+{
+    errno = 0;
+    out << MazeToolUsage();
+    return flushOutput(out, err);
+}
+
 } // namespace
+
+std::string CannotWriteOutput(int errorNumber)
+{
+    std::string text = "cannot write the output";
+    if (errorNumber != 0)
+        text += std::string(": ") + std::strerror(errorNumber);
+    return text;
+}
+
+std::string CandidateWorkProblem(const MazeToolOptions& options, const GridDims& dims)
+{
+    const long long cells = static_cast<long long>(dims.Cols) * dims.Rows;
+    if (!options.candidates || *options.candidates * cells <= MaxCandidateCells)
+        return {};
+    return "--candidates " + std::to_string(*options.candidates) + " on a grid of " + std::to_string(dims.Cols) + " x " +
+           std::to_string(dims.Rows) + " cells is too much work (candidates x cols x rows at most " +
+           std::to_string(MaxCandidateCells) + ")";
+}
 
 std::variant<MazeToolOptions, std::string> ParseMazeToolOptions(std::span<const std::string_view> args)
 {
@@ -296,41 +365,27 @@ std::variant<MazeToolOptions, std::string> ParseMazeToolOptions(std::span<const 
 int RunMazeTool(std::span<const std::string_view> args, std::ostream& out, std::ostream& err, SecondsClock& clock)
 {
     auto parsed = ParseMazeToolOptions(args);
-    if (auto* problem = std::get_if<std::string>(&parsed)) {
-        err << "orbivane-maze: " << *problem << '\n';
-        return BadUsage;
-    }
+    if (auto* problem = std::get_if<std::string>(&parsed))
+        return asksForHelp(args) ? printUsage(out, err) : refuse(err, *problem);
     const auto& options = std::get<MazeToolOptions>(parsed);
 
     const CellCounts counts = requestedCells(options);
     const auto dims = GridDims::fromCells(options.style, counts.Cols, counts.Rows);
-    if (!dims) {
-        err << "orbivane-maze: " << describeGridProblem(options.style, counts.Cols, counts.Rows) << '\n';
-        return BadUsage;
-    }
-    if (options.png) {
-        if (auto problem = CheckPicture(options, *dims); !problem.empty()) {
-            err << "orbivane-maze: " << problem << '\n';
-            return BadUsage;
-        }
-    }
+    if (auto problem = checkRequest(options, counts, dims); !problem.empty())
+        return refuse(err, problem);
 
     Maze maze;
     maze.Dims = *dims;
-    CandidateCountClock countingClock(options.candidates.value_or(0));
-    SecondsClock& chooserClock = options.candidates ? static_cast<SecondsClock&>(countingClock) : clock;
-    const double budget = options.candidates ? CandidateCountClock::Budget : options.budget;
-    const MazeChoice choice = ChooseMaze(options.style, options.seed, *dims, maze.Page, maze.Stack, budget, chooserClock);
-
+    const MazeChoice choice = chooseMaze(options, maze, clock);
     if (options.png) {
-        if (auto problem = WritePicture(options, maze, out); !problem.empty()) {
-            err << "orbivane-maze: " << problem << '\n';
-            return BadUsage;
-        }
+        if (auto problem = WritePicture(options, maze, out); !problem.empty())
+            return refuse(err, problem);
     }
-    if (!options.pictureOnStdout())
-        printMaze(out, choice, *dims, maze.Page);
-    return 0;
+    if (options.pictureOnStdout())
+        return 0;
+    errno = 0;
+    printMaze(out, choice, *dims, maze.Page);
+    return flushOutput(out, err);
 }
 
 } // namespace orbivane

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "maze/GridDims.h"
 #include "maze/GridSizing.h"
 #include "render/MazePalette.h"
 #include "maze/MazeStyle.h"
 #include "render/View.h"
 
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -16,6 +18,12 @@ namespace orbivane {
 // Bounds on the chooser's work, so that no command line runs for hours.
 inline constexpr int MaxBudgetSeconds = 60;
 inline constexpr long long MaxCandidates = 10'000'000;
+// A candidate costs up to about 65 ns a cell on a 2-core machine, so this keeps --candidates
+// (candidates x cols x rows) within half a minute, leaving room for a machine that is busy.
+inline constexpr long long MaxCandidateCells = 500'000'000;
+// The grid's 16-bit sizes keep one candidate, always carved under --budget, near 2 ms and
+// its grids under a megabyte.
+inline constexpr long long MaxGridCells = std::numeric_limits<decltype(GridDims::CellCount)>::max();
 
 struct GridRequest {
     std::optional<long long> Cols;
