@@ -97,6 +97,9 @@ DecodedPicture DecodePictureData(const QByteArray& data, int maxSide)
     reader.setAutoDetectImageFormat(false);
     reader.setAllocationLimit(allocationLimitMb(maxSide));
     const QSize size = reader.size();
+    // A header cut short or damaged gives no size, so there is no size to report.
+    if (size.width() <= 0 || size.height() <= 0)
+        return failure(QStringLiteral("not a readable picture: truncated or damaged header"));
     if (!fits(size.width(), size.height(), maxSide))
         return failure(QStringLiteral("picture of %1 x %2 pixels, more than %3").arg(size.width()).arg(size.height()).arg(maxSide));
     const QImage image = reader.read();

@@ -5,10 +5,12 @@
 #include "tests/panel/PeakMemory.h"
 #include "tests/panel/UiHeartbeat.h"
 #include "tests/panel/TestPictures.h"
+#include "panel/PictureDecoder.h"
 #include "panel/ZibPanel.h"
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -277,6 +279,79 @@ TEST(HostileAddresses, AnOlderAddressesPictureArrivingLateIsDropped)
     QTest::qWait(500); // the older picture, were it still delivered, would land here
     EXPECT_TRUE(sameImage(panel.picture(), small));
 }
+
+QByteArray saved(const QImage& image, const char* format)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return data;
+}
+
+// Qt writes no GIF: a 1 x 1 one by hand.
+QByteArray gif()
+{
+    return QByteArray("GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff!\xf9\x04\x01\x00\x00\x00\x00"
+                      ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;",
+                      43);
+}
+
+// A JPEG's size comes with its frame header (SOF0), after the tables.
+qsizetype jpegSizeEnd(const QByteArray& jpeg)
+{
+    return jpeg.indexOf(QByteArray("\xff\xc0", 2)) + 9;
+}
+
+struct CutPicture {
+    const char* name;
+    QByteArray whole;
+    qsizetype sizeEnd; // where the header has given the picture's width and height
+
+    friend void PrintTo(const CutPicture& c, std::ostream* os) { *os << c.name; }
+};
+
+// Keeps the decoders' warnings about every cut out of the test's output.
+class QuietDecoders {
+public:
+    QuietDecoders() : previous_(qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {})) {}
+    ~QuietDecoders() { qInstallMessageHandler(previous_); }
+    QuietDecoders(const QuietDecoders&) = delete;
+    QuietDecoders& operator=(const QuietDecoders&) = delete;
+
+private:
+    QtMessageHandler previous_;
+};
+
+class CutPictureTest : public testing::TestWithParam<CutPicture> {};
+
+// A download or a file cut short within the header has no size to compare with the limit.
+TEST_P(CutPictureTest, SaysThePictureCannotBeReadNeverASize)
+{
+    const CutPicture& c = GetParam();
+    const QuietDecoders quiet;
+    ASSERT_GT(c.sizeEnd, 8);
+    ASSERT_FALSE(DecodePictureData(c.whole, 4096).image.isNull()) << "the whole picture decodes";
+    for (qsizetype length = 1; length < c.sizeEnd; ++length) {
+        const DecodedPicture decoded = DecodePictureData(c.whole.left(length), 4096);
+        const std::string error = decoded.error.toStdString();
+        EXPECT_TRUE(decoded.image.isNull()) << length;
+        EXPECT_FALSE(error.empty()) << length;
+        EXPECT_TRUE(error.find("-1") == std::string::npos && error.find("pixels") == std::string::npos)
+            << length << " bytes: " << error;
+    }
+    const QString lastCut = DecodePictureData(c.whole.left(c.sizeEnd - 1), 4096).error;
+    EXPECT_TRUE(lastCut.contains(QLatin1String("truncated or damaged header"))) << lastCut.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, CutPictureTest,
+    testing::Values(CutPicture{"Png", png(solidImage(3, 2, Qt::red)), 24}, // signature, IHDR width and height
+                    CutPicture{"Gif", gif(), 10},                          // signature, screen width and height
+                    CutPicture{"Bmp", saved(solidImage(3, 2, Qt::red), "BMP"), 26}, // file header, info width and height
+                    CutPicture{"Jpeg", saved(solidImage(3, 2, Qt::red), "JPEG"),
+                               jpegSizeEnd(saved(solidImage(3, 2, Qt::red), "JPEG"))}),
+    [](const testing::TestParamInfo<CutPicture>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace zibpanel
