@@ -134,8 +134,8 @@ bool isAt(std::uint32_t code)
 }
 
 // True when an item of the value, as Qt unescapes it, starts with a single '@': Qt would then
-// decode it as one of its typed forms. Doubtful cases count as typed, since the store never
-// writes a value that starts with an escape.
+// decode it as one of its typed forms. Only its text form is kept. Doubtful cases count as
+// typed, since the store never writes a value that starts with an escape.
 bool holdsTypedValue(QByteArrayView value)
 {
     bool quoted = false;
@@ -160,7 +160,8 @@ bool holdsTypedValue(QByteArrayView value)
             itemStart = !escape.adds;
             i += escape.length;
         } else if (c == '@') {
-            if (i + 1 >= value.size() || value[i + 1] != '@')
+            // "@@" is an at sign, and "@String(" the form Qt writes a text with a NUL in.
+            if (!value.sliced(i).startsWith("@@") && !value.sliced(i).startsWith("@String("))
                 return true;
             itemStart = false;
             i += 2;

@@ -11,7 +11,8 @@ namespace orbivane {
 // - a line that runs on past its own end (an unclosed quote, or a backslash before the line
 //   break), because it would swallow every line after it;
 // - a value in one of Qt's typed forms ("@Variant(", "@ByteArray(", ...), which the store
-//   never writes and whose decoding a hostile file can make recurse without bound.
+//   never writes and whose decoding a hostile file can make recurse without bound. The text
+//   form "@String(", which Qt writes for a text holding a NUL, is kept.
 struct IniRepair {
     QByteArray text;
     bool damaged = false; // true when a line was removed

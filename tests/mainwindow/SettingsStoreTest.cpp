@@ -228,6 +228,18 @@ TEST_F(SettingsStoreTest, QuotesInCommentsBalancedQuotesAndDoubledAtsAreNotDamag
     EXPECT_FALSE(QFile::exists(path() + QStringLiteral(".damaged")));
 }
 
+TEST_F(SettingsStoreTest, ATextWithANulIsWrittenAndReadBackWhole)
+{
+    const QString withNul = QStringLiteral("A") + QChar(0) + QStringLiteral("B");
+    {
+        SettingsStore store(path());
+        store.setText(Setting::Style, withNul); // Qt writes it in its "@String(" form
+    }
+    SettingsStore restarted(path());
+    EXPECT_EQ(restarted.text(Setting::Style), withNul);
+    EXPECT_FALSE(QFile::exists(path() + QStringLiteral(".damaged")));
+}
+
 TEST_F(SettingsStoreTest, ADeeplyNestedTypedValueIsRemovedBeforeQtDecodesIt)
 {
     // About half a megabyte of nested lists: decoded, it would exhaust the stack.
