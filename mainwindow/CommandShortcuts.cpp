@@ -1,7 +1,7 @@
 #include "mainwindow/CommandShortcuts.h"
 
 #include "mainwindow/FenPrinControls.h"
-#include "mainwindow/ZibBttn.h"
+#include "widgets/ZibBttn.h"
 
 #include <QScrollBar>
 #include <QShortcut>

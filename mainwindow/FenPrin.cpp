@@ -1,13 +1,13 @@
 #include "mainwindow/FenPrin.h"
 
-#include "mainwindow/CommandPictures.h"
+#include "widgets/CommandPictures.h"
 #include "mainwindow/CommandShortcuts.h"
 #include "mainwindow/DialogColourChooser.h"
 #include "mainwindow/DisplaySync.h"
 #include "mainwindow/KeyCodes.h"
-#include "mainwindow/SettingValues.h"
-#include "mainwindow/TooltipSwitch.h"
-#include "mainwindow/WindowMover.h"
+#include "settings/SettingValues.h"
+#include "widgets/TooltipSwitch.h"
+#include "widgets/WindowMover.h"
 #include "maze/SeedText.h"
 #include "panel/ZibColors.h"
 

@@ -1,19 +1,19 @@
 #pragma once
 
 #include "mainwindow/ColourChooser.h"
-#include "mainwindow/ColourRoles.h"
+#include "widgets/ColourRoles.h"
 #include "mainwindow/FenPrinControls.h"
-#include "mainwindow/General.h"
+#include "widgets/General.h"
 #include "mainwindow/MazeParameters.h"
 #include "mainwindow/MazeView.h"
 #include "mainwindow/SecondaryWindows.h"
-#include "mainwindow/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "mainwindow/WindowLayouts.h"
 #include "mainwindow/WorkspaceProbe.h"
 #include "maze/SecondsClock.h"
 #include "panel/ZibPanelHost.h"
-#include "play/SoundPlayer.h"
-#include "play/SoundSwitch.h"
+#include "sound/SoundPlayer.h"
+#include "sound/SoundSwitch.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #include "mainwindow/FenPrinControls.h"
 
-#include "mainwindow/DepthBarStyle.h"
+#include "widgets/DepthBarStyle.h"
 
-#include "mainwindow/CommandPictures.h"
+#include "widgets/CommandPictures.h"
 #include "mainwindow/WindowLayouts.h"
 #include "panel/ZibPanelFactory.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mainwindow/SeparatorLine.h"
-#include "mainwindow/ZibBttn.h"
+#include "widgets/SeparatorLine.h"
+#include "widgets/ZibBttn.h"
 #include "panel/ZibPanel.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "mainwindow/KeyCodes.h"
 
-#include "play/Walk.h"
+#include "game/Walk.h"
 
 namespace orbivane {
 

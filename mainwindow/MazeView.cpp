@@ -1,68 +1,38 @@
 #include "mainwindow/MazeView.h"
 
-#include "drawing/StyleKits.h"
-#include "drawing/TimerDispatch.h"
-#include "render/MazePalette.h"
-
 #include <QPainter>
 #include <QResizeEvent>
 
 namespace orbivane {
 
-// What the drivers ask of the view; kept private so that only the drawing run reaches it.
-class MazeView::Host final : public DriverHost {
+// What the session asks of the window: the surface to draw on, the window's geometry, and
+// the moments to show the picture or tell the frame.
+class MazeView::Display final : public SessionDisplay {
 public:
-    Host(MazeView& view, SecondsClock& clock) : view_(view), clock_(clock) {}
+    explicit Display(MazeView& view) : view_(view) {}
 
     Canvas& canvas() override { return *view_.canvas_; }
-    SecondsClock& clock() override { return clock_; }
     WindowGeometry geometry() const override { return view_.geometry_(); }
     WindowGeometry pixelGeometry() const override { return geometry().scaled(view_.surface_.devicePixelRatio()); }
-    const StyleKit& kit() const override { return view_.kit(); }
-    void yield() override { view_.update(); } // the slice ends; the event loop shows it
-    void paletteOn() override {}
-    void paletteOff() override {}
-    void clearSurface() override { view_.canvas_->clear(view_.background_); }
-    void mazeMade() override
-    {
-        const MazeWindowState& s = view_.state_;
-        StartWalk(view_.walk_, s.Maze, view_.kit(), s.Settings.HedgeThickness);
-    }
-    void replayPath() override
-    {
-        const MazeWindowState& s = view_.state_;
-        if (view_.walk_.Trail.empty())
-            return;
-        view_.kit().replayPath(canvas(), s.ViewParams, view_.walk_.Trail, s.Maze.Dims, s.Settings.HedgeThickness,
-                               s.Run.exitReached());
-        yield();
-    }
-    void drawSolution() override
-    {
-        const MazeWindowState& s = view_.state_;
-        if (s.Maze.Page.empty())
-            return;
-        view_.kit().drawSolution(canvas(), s.ViewParams, s.Maze.Page, s.Maze.Dims, s.Settings.HedgeThickness);
-        yield();
-    }
-    void congratulate() override { view_.sounds_.SonFelicitations(); }
-    void enableEraseAndSolution() override { Q_EMIT view_.runFinished(); }
+    void clearPicture() override { view_.canvas_->clear(view_.background_); }
+    void showProgress() override { view_.update(); } // the slice ends; the event loop shows it
+    void runFinished() override { Q_EMIT view_.runFinished(); }
+    void exitReached() override { Q_EMIT view_.exitReached(); }
 
 private:
     MazeView& view_;
-    SecondsClock& clock_;
 };
 
 MazeView::MazeView(SecondsClock& clock, SoundCues& sounds, std::function<WindowGeometry()> geometry, QWidget* parent)
-    : QWidget(parent), sounds_(sounds), geometry_(std::move(geometry)), kit_(&KitFor(MazeStyle::Classic)),
-      host_(std::make_unique<Host>(*this, clock))
+    : QWidget(parent), geometry_(std::move(geometry)), display_(std::make_unique<Display>(*this)),
+      session_(clock, sounds, *display_)
 {
     setObjectName(QStringLiteral("MazeView"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     surface_ = makeSurface(parent ? parent->size() : QSize(1, 1), Qt::black);
-    canvas_ = std::make_unique<QImageCanvas>(surface_, state_.Palette, qRound(2 * surface_.devicePixelRatio()));
+    canvas_ = std::make_unique<QImageCanvas>(surface_, session_.state().Palette, qRound(2 * surface_.devicePixelRatio()));
     timer1_.setSingleShot(true);
     timer1_.setInterval(1);
     connect(&timer1_, &QTimer::timeout, this, &MazeView::tick);
@@ -74,60 +44,39 @@ MazeView::~MazeView()
     canvas_->flush();
 }
 
-void MazeView::setStyle(MazeStyle style)
-{
-    kit_ = &KitFor(style);
-}
-
-void MazeView::setDivisors(const RampDivisors& divisors)
-{
-    state_.Divisors = divisors;
-    state_.Palette = BuildSurfacePalette(divisors);
-}
-
 void MazeView::restartRun()
 {
     Q_EMIT runStarted();
-    if (state_.Run.restart())
+    if (session_.restart())
         timer1_.start();
     update();
 }
 
 void MazeView::requestNewMaze(std::string seed)
 {
-    if (state_.Run.closing())
+    if (session_.run().closing())
         return;
-    state_.Run.requestNewMaze();
-    state_.Maze.Seed = std::move(seed);
-    restartRun();
+    Q_EMIT runStarted();
+    if (session_.newMaze(std::move(seed)))
+        timer1_.start();
+    update();
 }
 
 void MazeView::stopDrawing()
 {
     clearPicture();
-    state_.Run.stop();
+    session_.stopDrawing();
 }
 
 void MazeView::close()
 {
-    state_.Run.close();
+    session_.close();
     timer1_.stop();
-    state_.Maze.Stack.clear();
-    state_.Maze.Page.clear();
-    walk_.Trail.clear();
-}
-
-void MazeView::setDepth(int value)
-{
-    HedgeSettings& settings = state_.Settings;
-    settings.PerspectiveValue = static_cast<std::int16_t>(value);
-    settings.DepthAngleDeg = 92 - value;
-    state_.Run.changeView();
 }
 
 void MazeView::tick()
 {
-    if (TimerTick(state_, *host_))
+    if (session_.tick())
         timer1_.start();
 }
 
@@ -141,26 +90,23 @@ void MazeView::finishDrawingRun()
 
 KeyOutcome MazeView::walkKey(int virtualKey)
 {
-    const bool reached = state_.Run.exitReached();
-    const WalkScene scene{state_.Maze.Dims, state_.ViewParams, kit(), *canvas_, sounds_};
-    const KeyOutcome outcome = HandleWalkKey(walk_, state_.Run, scene, virtualKey);
+    const KeyOutcome outcome = session_.key(virtualKey);
     if (outcome == KeyOutcome::Consumed)
         update(); // the new line shows at once
-    if (!reached && state_.Run.exitReached())
-        Q_EMIT exitReached();
     return outcome;
 }
 
 void MazeView::eraseWalk()
 {
-    EraseWalk(walk_, state_.Run, state_.Maze, kit(), state_.Settings.HedgeThickness);
-    restartRun();
+    Q_EMIT runStarted();
+    if (session_.eraseWalk())
+        timer1_.start();
+    update();
 }
 
 void MazeView::showSolution()
 {
-    state_.Run.showSolution();
-    host_->drawSolution();
+    session_.showSolution();
 }
 
 void MazeView::showNow()

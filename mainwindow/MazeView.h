@@ -1,11 +1,7 @@
 #pragma once
 
+#include "game/MazeSession.h"
 #include "maze/SecondsClock.h"
-#include "play/SoundCues.h"
-#include "play/Walk.h"
-#include "play/WalkState.h"
-#include "render/MazeWindowState.h"
-#include "render/StyleKit.h"
 #include "render/View.h"
 #include "render/qt/QImageCanvas.h"
 
@@ -19,10 +15,10 @@
 
 namespace orbivane {
 
-// The maze picture of the main window: it owns the maze, its walk and its drawing run, draws
-// the run in slices of the timer Timer1 into an off-screen surface, and shows that surface.
-// It covers its window and lets the mouse through; the window hands it the keys and tells it
-// the window's geometry. It reports the end of each run and the exit reached.
+// The maze picture of the main window: it owns the game session, ticks its drawing run with
+// the timer Timer1 into an off-screen surface, and shows that surface. It covers its window
+// and lets the mouse through; the window hands it the keys and tells it the window's
+// geometry. It reports the end of each run and the exit reached.
 class MazeView final : public QWidget {
     Q_OBJECT
 
@@ -31,12 +27,12 @@ public:
     ~MazeView() override;
 
     // The style drawn and walked.
-    void setStyle(MazeStyle style);
-    const StyleKit& kit() const { return *kit_; }
+    void setStyle(MazeStyle style) { session_.setStyle(style); }
+    const StyleKit& kit() const { return session_.kit(); }
     // The colour the picture is cleared to.
     void setBackground(Rgb colour) { background_ = colour; }
     // The hedge colour ramp; the next run draws with it.
-    void setDivisors(const RampDivisors& divisors);
+    void setDivisors(const RampDivisors& divisors) { session_.setDivisors(divisors); }
 
     // --- the drawing run ------------------------------------------------------------------
 
@@ -49,7 +45,7 @@ public:
     // The window closes: the run stops for good and the grids are released.
     void close();
     // The depth of the view; a run going restarts with it.
-    void setDepth(int perspectiveValue);
+    void setDepth(int perspectiveValue) { session_.setDepth(perspectiveValue); }
     // Runs the slices one after the other until the run ends, without waiting for the timer.
     void finishDrawingRun();
 
@@ -58,15 +54,16 @@ public:
     KeyOutcome walkKey(int virtualKey);
     void eraseWalk();
     void showSolution();
-    void hideSolution() { state_.Run.hideSolution(); }
+    void hideSolution() { session_.hideSolution(); }
     // Puts what has been drawn on the screen now, before something holds the window.
     void showNow();
 
     // The stored choices the maze is sized and seen with.
-    HedgeSettings& settings() { return state_.Settings; }
-    const MazeWindowState& state() const { return state_; }
-    const WalkState& walk() const { return walk_; }
-    const DrawingRun& run() const { return state_.Run; }
+    HedgeSettings& settings() { return session_.settings(); }
+    const MazeSession& session() const { return session_; }
+    const MazeWindowState& state() const { return session_.state(); }
+    const WalkState& walk() const { return session_.walk(); }
+    const DrawingRun& run() const { return session_.run(); }
     const QImage& surface() const { return surface_; }
     bool timerActive() const { return timer1_.isActive(); }
 
@@ -82,22 +79,19 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    class Host;
+    class Display;
 
     void tick();
     void clearPicture();
     // A surface covering the given logical size in the screen's own pixels, filled with one colour.
     QImage makeSurface(QSize logical, const QColor& fill) const;
 
-    SoundCues& sounds_;
     std::function<WindowGeometry()> geometry_;
-    const StyleKit* kit_;
     Rgb background_{0, 128, 128};
-    MazeWindowState state_;
-    WalkState walk_;
     QImage surface_;
     std::unique_ptr<QImageCanvas> canvas_;
-    std::unique_ptr<Host> host_;
+    std::unique_ptr<Display> display_;
+    MazeSession session_;
     QTimer timer1_;
 };
 

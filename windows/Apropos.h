@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/FramedWindow.h"
+#include "widgets/FramedWindow.h"
 #include "windows/PictureBox.h"
 
 #include <QTimer>

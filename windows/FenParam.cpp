@@ -1,7 +1,7 @@
 #include "windows/FenParam.h"
 
 #include "mainwindow/FenPrin.h"
-#include "mainwindow/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "panel/ZibPanel.h"
 #include "panel/ZibPanelFactory.h"
 

@@ -2,15 +2,15 @@
 #include "windows/CommandLine.h"
 #include "windows/Demarrer.h"
 #include "mainwindow/FenPrin.h"
-#include "mainwindow/General.h"
+#include "widgets/General.h"
 #include "windows/InstanceLock.h"
 #include "windows/QtTranslations.h"
 #include "windows/SecondCopyQuestion.h"
 #include "windows/SecondaryWindowOpener.h"
 #include "windows/SignalCloser.h"
-#include "play/SdlSoundPlayer.h"
+#include "sound/SdlSoundPlayer.h"
 #include "maze/SecondsClock.h"
-#include "mainwindow/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "mainwindow/X11WorkspaceProbe.h"
 
 #include <QApplication>

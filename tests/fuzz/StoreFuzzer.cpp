@@ -1,8 +1,8 @@
 // The settings file as the program finds it: the repair of its damaged lines, what Qt's own
 // INI reader then makes of the repaired text, and the store's whole start-up on the raw bytes.
-#include "mainwindow/IniRepair.h"
-#include "mainwindow/SettingsStore.h"
-#include "mainwindow/SettingsTable.h"
+#include "settings/IniRepair.h"
+#include "settings/SettingsStore.h"
+#include "settings/SettingsTable.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <QDir>

@@ -3,8 +3,8 @@
 #include "tests/support/CaseNames.h"
 #include "tests/support/StyleNames.h"
 #include "tests/support/TestDriverHost.h"
-#include "drawing/StyleKits.h"
-#include "drawing/TimerDispatch.h"
+#include "game/StyleKits.h"
+#include "game/TimerDispatch.h"
 
 #include <gtest/gtest.h>
 

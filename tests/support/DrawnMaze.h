@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawing/TimerDispatch.h"
+#include "game/TimerDispatch.h"
 #include "render/Projection.h"
 #include "render/qt/QImageCanvas.h"
 #include "tests/support/TestDriverHost.h"

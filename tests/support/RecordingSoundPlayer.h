@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/SoundPlayer.h"
+#include "sound/SoundPlayer.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawing/StyleKits.h"
+#include "game/StyleKits.h"
 #include "render/DriverHost.h"
 #include "tests/support/RecordingCanvas.h"
 

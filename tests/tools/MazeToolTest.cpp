@@ -1,5 +1,5 @@
 #include "tests/maze/FakeClocks.h"
-#include "drawing/StyleKits.h"
+#include "game/StyleKits.h"
 #include "maze/MazeChooser.h"
 #include "render/MazePalette.h"
 #include "render/Projection.h"

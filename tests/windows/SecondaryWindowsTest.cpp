@@ -1,6 +1,6 @@
 #include "tests/support/CaseNames.h"
 #include "tests/windows/SecondaryWindowFixture.h"
-#include "windows/FramedWindow.h"
+#include "widgets/FramedWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "render/MazeWindowState.h"
 #include "maze/NewMazeSequence.h"
 #include "render/qt/QImageCanvas.h"
-#include "drawing/StyleKits.h"
-#include "drawing/TimerDispatch.h"
+#include "game/StyleKits.h"
+#include "game/TimerDispatch.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 // SDL's disk driver stands in for a sound card: it writes what the device plays to a file and,
 // with SDL_DISKAUDIODELAY unset, sleeps one buffer period after each buffer, so it plays in
 // real time. The extra time over the clip's own length is reported as "over_ms".
-#include "play/SdlSoundPlayer.h"
-#include "play/WavResources.h"
+#include "sound/SdlSoundPlayer.h"
+#include "sound/WavResources.h"
 
 #include <benchmark/benchmark.h>
 

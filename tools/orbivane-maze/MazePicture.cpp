@@ -1,12 +1,10 @@
 #include "tools/orbivane-maze/MazePicture.h"
 
-#include "render/DriverHost.h"
-#include "render/MazeWindowState.h"
+#include "game/MazeSession.h"
+#include "game/StyleKits.h"
 #include "maze/NewMazeSequence.h"
-#include "drawing/StyleKits.h"
-#include "play/Walk.h"
+#include "render/MazePalette.h"
 #include "render/qt/QImageCanvas.h"
-#include "drawing/TimerDispatch.h"
 #include "tools/orbivane-maze/QuotedArgument.h"
 
 #include <QBuffer>
@@ -21,66 +19,61 @@ namespace {
 // The window colour the client area is cleared to: &H808000.
 constexpr Rgb WindowBack = Rgb::fromBgr(0x808000);
 
-class PictureHost final : public QuietDriverHost {
+// The picture file's side of the session: an image of the window's drawing area.
+class PictureDisplay final : public SessionDisplay {
 public:
-    PictureHost(Canvas& canvas, const MazeWindowState& state, const WalkState& walk, const StyleKit& kit,
-                WindowGeometry geometry)
-        : canvas_(canvas), state_(state), walk_(walk), kit_(kit), geometry_(geometry)
-    {
-    }
+    PictureDisplay(Canvas& canvas, WindowGeometry geometry) : canvas_(canvas), geometry_(geometry) {}
 
     Canvas& canvas() override { return canvas_; }
-    SecondsClock& clock() override { return clock_; }
     WindowGeometry geometry() const override { return geometry_; }
-    const StyleKit& kit() const override { return kit_; }
-    void clearSurface() override { canvas_.clear(WindowBack); }
-    // Every run of the game ends with the walk drawn again; here it is the fresh walk's entrance link.
-    void replayPath() override
-    {
-        kit_.replayPath(canvas_, state_.ViewParams, walk_.Trail, state_.Maze.Dims, state_.Settings.HedgeThickness,
-                        state_.Run.exitReached());
-    }
-    void drawSolution() override
-    {
-        kit_.drawSolution(canvas_, state_.ViewParams, state_.Maze.Page, state_.Maze.Dims, state_.Settings.HedgeThickness);
-    }
+    void clearPicture() override { canvas_.clear(WindowBack); }
 
 private:
     Canvas& canvas_;
-    const MazeWindowState& state_;
-    const WalkState& walk_;
-    const StyleKit& kit_;
     WindowGeometry geometry_;
-    CandidateCountClock clock_{1}; // the maze is made before the run
 };
 
-QImage drawPicture(const MazeToolOptions& options, Maze& maze)
+// A picture makes no sound.
+class Silence final : public SoundCues {
+public:
+    void SonAvance() override {}
+    void SonStop() override {}
+    void SonFelicitations() override {}
+};
+
+void applyOptions(MazeSession& session, const MazeToolOptions& options)
 {
-    const WindowGeometry geometry = std::get<WindowLayout>(options.size).geometry;
-    const StyleKit& kit = KitFor(options.style);
-    MazeWindowState state;
-    state.Maze = std::move(maze);
-    HedgeSettings& settings = state.Settings;
+    session.setStyle(options.style);
+    HedgeSettings& settings = session.settings();
     settings.CellSize = options.cellSize;
     settings.HedgeThickness = options.thickness;
     settings.HedgeHeight = options.picture.height;
     settings.PerspectiveValue = static_cast<std::int16_t>(options.picture.perspective);
     settings.DepthAngleDeg = 92 - options.picture.perspective;
-    WalkState walk;
-    StartWalk(walk, state.Maze, kit, settings.HedgeThickness);
-    if (options.picture.solution)
-        state.Run.showSolution();
-    state.Divisors = options.picture.divisors;
-    state.Palette = BuildSurfacePalette(state.Divisors);
+    session.setDivisors(options.picture.divisors);
+}
 
+// The picture the game window shows right after a new maze: the session draws the maze
+// already chosen, and ends its run as the game does.
+QImage drawPicture(const MazeToolOptions& options, Maze& maze)
+{
+    const WindowGeometry geometry = std::get<WindowLayout>(options.size).geometry;
     QImage image(geometry.InnerWidth, geometry.InnerHeight, QImage::Format_RGB32);
     {
-        QImageCanvas canvas(image, state.Palette);
+        CandidateCountClock clock(1); // the maze is made before the run
+        Silence silence;
+        const MazePalette palette = BuildSurfacePalette(options.picture.divisors);
+        QImageCanvas canvas(image, palette);
         canvas.clear(WindowBack);
-        PictureHost host(canvas, state, walk, kit, geometry);
-        RunDrawingToEnd(state, host);
+        PictureDisplay display(canvas, geometry);
+        MazeSession session(clock, silence, display);
+        applyOptions(session, options);
+        session.takeMaze(std::move(maze));
+        if (options.picture.solution)
+            session.showSolution();
+        session.drawToEnd();
+        maze = session.state().Maze;
     }
-    maze = std::move(state.Maze);
     return image;
 }
 

@@ -1,0 +1,143 @@
+#include "game/MazeSession.h"
+
+#include "game/StyleKits.h"
+#include "game/TimerDispatch.h"
+#include "render/DriverHost.h"
+#include "render/MazePalette.h"
+
+namespace orbivane {
+
+// What the drivers ask of the session. The end of a run is decided here, once, for every
+// display: the walk is drawn again, then the solution if it is shown, the congratulation if
+// the exit was reached, and the walk's commands are given back.
+class MazeSession::Host final : public DriverHost {
+public:
+    Host(MazeSession& session, SecondsClock& clock) : session_(session), clock_(clock) {}
+
+    Canvas& canvas() override { return session_.display_.canvas(); }
+    SecondsClock& clock() override { return clock_; }
+    WindowGeometry geometry() const override { return session_.display_.geometry(); }
+    WindowGeometry pixelGeometry() const override { return session_.display_.pixelGeometry(); }
+    const StyleKit& kit() const override { return session_.kit(); }
+    void yield() override { session_.display_.showProgress(); }
+    void paletteOn() override {}
+    void paletteOff() override {}
+    void clearSurface() override { session_.display_.clearPicture(); }
+    void mazeMade() override
+    {
+        const MazeWindowState& s = session_.state_;
+        StartWalk(session_.walk_, s.Maze, kit(), s.Settings.HedgeThickness);
+    }
+    void replayPath() override
+    {
+        const MazeWindowState& s = session_.state_;
+        if (session_.walk_.Trail.empty())
+            return;
+        kit().replayPath(canvas(), s.ViewParams, session_.walk_.Trail, s.Maze.Dims, s.Settings.HedgeThickness,
+                         s.Run.exitReached());
+        yield();
+    }
+    void drawSolution() override
+    {
+        const MazeWindowState& s = session_.state_;
+        if (s.Maze.Page.empty())
+            return;
+        kit().drawSolution(canvas(), s.ViewParams, s.Maze.Page, s.Maze.Dims, s.Settings.HedgeThickness);
+        yield();
+    }
+    void congratulate() override { session_.sounds_.SonFelicitations(); }
+    void enableEraseAndSolution() override { session_.display_.runFinished(); }
+
+private:
+    MazeSession& session_;
+    SecondsClock& clock_;
+};
+
+MazeSession::MazeSession(SecondsClock& clock, SoundCues& sounds, SessionDisplay& display)
+    : sounds_(sounds), display_(display), kit_(&KitFor(MazeStyle::Classic)), host_(std::make_unique<Host>(*this, clock))
+{
+}
+
+MazeSession::~MazeSession() = default;
+
+void MazeSession::setStyle(MazeStyle style)
+{
+    kit_ = &KitFor(style);
+}
+
+void MazeSession::setDivisors(const RampDivisors& divisors)
+{
+    state_.Divisors = divisors;
+    state_.Palette = BuildSurfacePalette(divisors);
+}
+
+void MazeSession::setDepth(int value)
+{
+    HedgeSettings& settings = state_.Settings;
+    settings.PerspectiveValue = static_cast<std::int16_t>(value);
+    settings.DepthAngleDeg = 92 - value;
+    state_.Run.changeView();
+}
+
+bool MazeSession::restart()
+{
+    return state_.Run.restart();
+}
+
+bool MazeSession::newMaze(std::string seed)
+{
+    if (state_.Run.closing())
+        return false;
+    state_.Run.requestNewMaze();
+    state_.Maze.Seed = std::move(seed);
+    return restart();
+}
+
+void MazeSession::takeMaze(Maze maze)
+{
+    state_.Maze = std::move(maze);
+    StartWalk(walk_, state_.Maze, kit(), state_.Settings.HedgeThickness);
+}
+
+bool MazeSession::eraseWalk()
+{
+    EraseWalk(walk_, state_.Run, state_.Maze, kit(), state_.Settings.HedgeThickness);
+    return restart();
+}
+
+void MazeSession::showSolution()
+{
+    state_.Run.showSolution();
+    if (state_.Run.phase() == Phase::Finished && !state_.Run.active())
+        host_->drawSolution();
+}
+
+KeyOutcome MazeSession::key(int virtualKey)
+{
+    const bool reached = state_.Run.exitReached();
+    const WalkScene scene{state_.Maze.Dims, state_.ViewParams, kit(), display_.canvas(), sounds_};
+    const KeyOutcome outcome = HandleWalkKey(walk_, state_.Run, scene, virtualKey);
+    if (!reached && state_.Run.exitReached())
+        display_.exitReached();
+    return outcome;
+}
+
+void MazeSession::close()
+{
+    state_.Run.close();
+    state_.Maze.Stack.clear();
+    state_.Maze.Page.clear();
+    walk_.Trail.clear();
+}
+
+bool MazeSession::tick()
+{
+    return TimerTick(state_, *host_);
+}
+
+void MazeSession::drawToEnd()
+{
+    RunDrawingToEnd(state_, *host_);
+}
+
+} // namespace orbivane

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "game/SessionDisplay.h"
+#include "game/Walk.h"
+#include "game/WalkState.h"
+#include "maze/SecondsClock.h"
+#include "render/MazeWindowState.h"
+#include "render/StyleKit.h"
+
+#include <memory>
+#include <string>
+
+namespace orbivane {
+
+// The game without a window: the maze, its walk, its drawing run and the style they are
+// drawn in, changed only through its verbs. Whoever shows it gives it a display, and ticks
+// it while a verb says a run is going; what happens at the end of a run is decided here.
+class MazeSession {
+public:
+    MazeSession(SecondsClock& clock, SoundCues& sounds, SessionDisplay& display);
+    ~MazeSession();
+    MazeSession(const MazeSession&) = delete;
+    MazeSession& operator=(const MazeSession&) = delete;
+
+    // --- what it is drawn with -------------------------------------------------------------
+
+    void setStyle(MazeStyle style);
+    const StyleKit& kit() const { return *kit_; }
+    // The hedge colour ramp; the next run draws with it.
+    void setDivisors(const RampDivisors& divisors);
+    // The stored choices the maze is sized and seen with.
+    HedgeSettings& settings() { return state_.Settings; }
+    // The depth of the view; a run going restarts with it.
+    void setDepth(int perspectiveValue);
+
+    // --- verbs: each true when a run must now be ticked ------------------------------------
+
+    // A repaint: the run starts again from phase 0 with the same maze.
+    bool restart();
+    // A new maze from the seed is made at the start of the run, and drawn.
+    bool newMaze(std::string seed);
+    // A maze made elsewhere is taken as it is, with a fresh walk; the next run draws it.
+    void takeMaze(Maze maze);
+    // Back to the start of the walk, the solution hidden, and drawn again.
+    bool eraseWalk();
+    // The route drawn in red on a finished picture; before a run ends, the run draws it.
+    void showSolution();
+    void hideSolution() { state_.Run.hideSolution(); }
+    // One key of the walk.
+    KeyOutcome key(int virtualKey);
+    // Nothing is drawn until the next verb (the window is too small to draw in).
+    void stopDrawing() { state_.Run.stop(); }
+    // For good: no run starts again, and the grids are released.
+    void close();
+
+    // --- the run ---------------------------------------------------------------------------
+
+    // One slice; true when the run wants another.
+    bool tick();
+    // Starts a run as a repaint does and runs every slice of it.
+    void drawToEnd();
+
+    const MazeWindowState& state() const { return state_; }
+    const WalkState& walk() const { return walk_; }
+    const DrawingRun& run() const { return state_.Run; }
+
+private:
+    class Host;
+
+    SoundCues& sounds_;
+    SessionDisplay& display_;
+    const StyleKit* kit_;
+    MazeWindowState state_;
+    WalkState walk_;
+    std::unique_ptr<Host> host_;
+};
+
+} // namespace orbivane

@@ -1,0 +1,170 @@
+#include "game/MazeSession.h"
+#include "tests/support/RecordingCanvas.h"
+#include "tests/support/SteppingClock.h"
+#include "tests/support/StyleNames.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace orbivane {
+namespace {
+
+using testing_support::RecordingCanvas;
+
+class RecordingDisplay final : public SessionDisplay {
+public:
+    Canvas& canvas() override { return canvas_; }
+    WindowGeometry geometry() const override { return {780, 585, 40, 21, 21}; }
+    void clearPicture() override { ++clears; }
+    void runFinished() override { ++finishedRuns; }
+    void exitReached() override { ++exits; }
+
+    RecordingCanvas canvas_;
+    int clears = 0;
+    int finishedRuns = 0;
+    int exits = 0;
+};
+
+class RecordingSounds final : public SoundCues {
+public:
+    void SonAvance() override { played.push_back("step"); }
+    void SonStop() override { played.push_back("bump"); }
+    void SonFelicitations() override { played.push_back("bravo"); }
+    std::vector<std::string> played;
+};
+
+// A session of one style, with a clock that lets the chooser try one candidate per maze.
+class MazeSessionTest : public testing::TestWithParam<MazeStyle> {
+protected:
+    MazeSessionTest() { session.setStyle(GetParam()); }
+
+    void newMazeDrawn()
+    {
+        ASSERT_TRUE(session.newMaze("seed"));
+        session.drawToEnd();
+    }
+
+    // The key that steps in the given direction of the style's step table.
+    int keyFor(int direction) const
+    {
+        for (const int key : {vk::Left, vk::Up, vk::Right, vk::Down, vk::Home, vk::End, vk::PageUp, vk::PageDown}) {
+            const WalkKeyMeaning meaning = session.kit().walkKey(key);
+            if (meaning.kind == WalkKeyMeaning::Kind::Step && meaning.direction == direction)
+                return key;
+        }
+        return 0;
+    }
+
+    // The keys that follow the solution route of the maze from the walker out of the exit.
+    std::vector<int> routeKeys() const
+    {
+        const Maze& maze = session.state().Maze;
+        const StepTable steps = session.kit().steps();
+        std::vector<int> keys;
+        int x = session.walk().PosX;
+        int y = session.walk().PosY;
+        int fromX = x;
+        int fromY = -y; // the entrance lies outside the grid
+        while (y < maze.Dims.MaxY && keys.size() < maze.Page.size()) {
+            for (std::size_t d = 0; d < steps.DX.size(); ++d) {
+                const int dx = steps.DX[d];
+                const int dy = steps.DY[d];
+                if (maze.Page(y + dy, x + dx) != cell::Route || (x + 2 * dx == fromX && y + 2 * dy == fromY))
+                    continue;
+                keys.push_back(keyFor(static_cast<int>(d)));
+                fromX = x;
+                fromY = y;
+                x += 2 * dx;
+                y += 2 * dy;
+                break;
+            }
+        }
+        return keys;
+    }
+
+    testing_support::SteppingClock clock;
+    RecordingSounds sounds;
+    RecordingDisplay display;
+    MazeSession session{clock, sounds, display};
+};
+
+TEST_P(MazeSessionTest, ANewMazeIsDrawnThenItsWalkStartsAndTheCommandsComeBackOnce)
+{
+    newMazeDrawn();
+    EXPECT_EQ(display.finishedRuns, 1);
+    EXPECT_GE(display.clears, 1);
+    EXPECT_FALSE(session.state().Maze.Page.empty());
+    EXPECT_FALSE(session.walk().Trail.empty());
+    EXPECT_TRUE(session.run().walkable());
+    EXPECT_FALSE(session.run().active());
+}
+
+TEST_P(MazeSessionTest, WalkingTheRouteReachesTheExitOnceAndThenTakesNoStep)
+{
+    newMazeDrawn();
+    const std::vector<int> keys = routeKeys();
+    ASSERT_FALSE(keys.empty());
+    for (const int key : keys)
+        ASSERT_EQ(session.key(key), KeyOutcome::Consumed);
+    EXPECT_EQ(display.exits, 1);
+    EXPECT_EQ(sounds.played.back(), "bravo");
+    EXPECT_TRUE(session.run().exitReached());
+    EXPECT_EQ(session.key(keys.front()), KeyOutcome::Ignored);
+    EXPECT_EQ(display.exits, 1);
+}
+
+TEST_P(MazeSessionTest, ARedrawEndsAsTheGameDoesWithTheWalkAgainAndTheCongratulationAfterTheExit)
+{
+    newMazeDrawn();
+    for (const int key : routeKeys())
+        session.key(key);
+    sounds.played.clear();
+    ASSERT_TRUE(session.restart());
+    session.drawToEnd();
+    EXPECT_EQ(sounds.played, std::vector<std::string>{"bravo"});
+    EXPECT_EQ(display.finishedRuns, 2);
+}
+
+TEST_P(MazeSessionTest, ErasingTakesTheWalkerBackAndDrawsAgain)
+{
+    newMazeDrawn();
+    const WalkState start = session.walk();
+    session.key(routeKeys().front());
+    ASSERT_NE(session.walk().PosY * 1000 + session.walk().PosX, start.PosY * 1000 + start.PosX);
+    ASSERT_TRUE(session.eraseWalk());
+    session.drawToEnd();
+    EXPECT_EQ(session.walk().PosX, start.PosX);
+    EXPECT_EQ(session.walk().PosY, start.PosY);
+    EXPECT_TRUE(session.run().walkable());
+}
+
+TEST_P(MazeSessionTest, TheSolutionStopsTheWalkAndIsDrawnOnlyOnAFinishedPicture)
+{
+    ASSERT_TRUE(session.newMaze("seed"));
+    const std::size_t before = display.canvas_.lines.size();
+    session.showSolution();
+    EXPECT_EQ(display.canvas_.lines.size(), before) << "nothing is drawn before the run";
+    session.drawToEnd();
+    EXPECT_FALSE(session.run().walkable());
+    const std::size_t drawn = display.canvas_.lines.size();
+    session.hideSolution();
+    session.showSolution();
+    EXPECT_GT(display.canvas_.lines.size(), drawn) << "a finished picture gets the route at once";
+}
+
+TEST_P(MazeSessionTest, AClosedSessionStartsNothingAndHoldsNoGrid)
+{
+    newMazeDrawn();
+    session.close();
+    EXPECT_FALSE(session.newMaze("again"));
+    EXPECT_FALSE(session.restart());
+    EXPECT_TRUE(session.state().Maze.Page.empty());
+    EXPECT_TRUE(session.walk().Trail.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, MazeSessionTest, testing_support::BothStyles(), testing_support::StyleCaseName());
+
+} // namespace
+} // namespace orbivane
