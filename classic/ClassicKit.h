@@ -8,6 +8,10 @@ namespace orbivane {
 class ClassicKit final : public StyleKit {
 public:
     MazeStyle style() const override { return MazeStyle::Classic; }
+    char storedLetter() const override { return 'C'; }
+    std::string_view toolName() const override { return "classic"; }
+    std::string_view menuCaption() const override { return "Classique"; }
+    int menuPlace() const override { return 1; }
     double modelWidth(const GridDims& dims, double hedgeThickness) const override;
     double modelDepth(const GridDims& dims, double hedgeThickness) const override;
     std::unique_ptr<StyleDriver> makeDriver() const override;

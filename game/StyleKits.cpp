@@ -3,19 +3,62 @@
 #include "classic/ClassicKit.h"
 #include "honeycomb/HoneycombKit.h"
 
+#include <algorithm>
+#include <array>
+
 namespace orbivane {
+
+namespace {
+
+// Made at first use, so that a kit is there whenever it is asked for.
+struct Kits {
+    ClassicKit classic;
+    HoneycombKit honeycomb;
+    std::array<const StyleKit*, 2> menuOrder{&classic, &honeycomb};
+
+    Kits() { std::ranges::sort(menuOrder, {}, &StyleKit::menuPlace); }
+};
+
+const Kits& kits()
+{
+    static const Kits made;
+    return made;
+}
+
+template <class Name>
+const StyleKit* kitNamed(Name name)
+{
+    const auto& order = kits().menuOrder;
+    const auto found = std::ranges::find_if(order, name);
+    return found == order.end() ? nullptr : *found;
+}
+
+} // namespace
+
+std::span<const StyleKit* const> AllKits()
+{
+    return kits().menuOrder;
+}
+
+const StyleKit* KitByStoredLetter(char letter)
+{
+    return kitNamed([letter](const StyleKit* kit) { return kit->storedLetter() == letter; });
+}
+
+const StyleKit* KitByToolName(std::string_view name)
+{
+    return kitNamed([name](const StyleKit* kit) { return kit->toolName() == name; });
+}
 
 const StyleKit& KitFor(MazeStyle style)
 {
-    static const ClassicKit classic;
-    static const HoneycombKit honeycomb;
     switch (style) {
     case MazeStyle::Honeycomb:
-        return honeycomb;
+        return kits().honeycomb;
     case MazeStyle::Classic:
         break;
     }
-    return classic;
+    return kits().classic;
 }
 
 } // namespace orbivane

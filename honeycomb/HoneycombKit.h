@@ -9,6 +9,10 @@ namespace orbivane {
 class HoneycombKit final : public StyleKit {
 public:
     MazeStyle style() const override { return MazeStyle::Honeycomb; }
+    char storedLetter() const override { return 'N'; }
+    std::string_view toolName() const override { return "honeycomb"; }
+    std::string_view menuCaption() const override { return "Nid d'abeilles"; }
+    int menuPlace() const override { return 0; }
     double modelWidth(const GridDims& dims, double hedgeThickness) const override;
     double modelDepth(const GridDims& dims, double hedgeThickness) const override;
     std::unique_ptr<StyleDriver> makeDriver() const override;

@@ -5,8 +5,11 @@
 #include "mainwindow/DialogColourChooser.h"
 #include "mainwindow/DisplaySync.h"
 #include "mainwindow/KeyCodes.h"
+#include "mainwindow/MenuMark.h"
+#include "mainwindow/StyleMenu.h"
 #include "settings/SettingValues.h"
 #include "widgets/TooltipSwitch.h"
+#include "widgets/Twips.h"
 #include "widgets/WindowMover.h"
 #include "maze/SeedText.h"
 #include "panel/ZibColors.h"
@@ -24,8 +27,7 @@ namespace orbivane {
 
 namespace {
 
-const QString Mark = QStringLiteral(" «");
-const QString HoneycombMarked = QStringLiteral("Nid d'abeilles «");
+const QString& Mark = MenuMark;
 const QString TooltipsCaption = QStringLiteral("Affichage des info-bulles");
 const QString ToLargeCaption = QStringLiteral("Fenêtre en 1024x768");
 const QString ToSmallCaption = QStringLiteral("Fenêtre en 800x600");
@@ -53,11 +55,6 @@ ColourRoles mainWindowRoles(QWidget& window, const FenPrinControls& c)
     r.texts = {c.LblChangerCoul};
     r.lines = {c.Line1, c.Line2, c.Line3}; // Line4 of the colour menu keeps its own colour
     return r;
-}
-
-int px(int twips)
-{
-    return twips / static_cast<int>(TwipsPerPixel);
 }
 
 } // namespace
@@ -159,8 +156,7 @@ void FenPrin::readMazeValues()
     m.HedgeHeight = std::clamp(store_.real(Setting::HedgeHeight), 0.2, 4.0);
     m.HedgeThickness = std::clamp(store_.real(Setting::HedgeThickness), 0.2, 0.5);
     m.CellSize = std::clamp(store_.real(Setting::CellSize), 0.2, 0.5);
-    // "C" is the classic style; any other letter the honeycomb.
-    view_->setStyle(store_.text(Setting::Style) == QStringLiteral("C") ? MazeStyle::Classic : MazeStyle::Honeycomb);
+    view_->setStyle(StyleMenu::fromStoredText(store_.text(Setting::Style), SettingsStore::defaultText(Setting::Style)).style());
     m.PerspectiveValue = store_.integer(Setting::Perspective);
 }
 
@@ -193,9 +189,7 @@ void FenPrin::captionPresets(std::size_t marked)
 
 void FenPrin::setStyleCaptions()
 {
-    const bool classic = view_->kit().style() == MazeStyle::Classic;
-    c_.CmdStyleItem[0]->setCaption(classic ? QStringLiteral("Nid d'abeilles") : HoneycombMarked);
-    c_.CmdStyleItem[1]->setCaption(classic ? QStringLiteral("Classique") + Mark : QStringLiteral("Classique"));
+    StyleMenu(c_.CmdStyleItem).mark(view_->kit());
 }
 
 void FenPrin::applyStoredSize()
@@ -327,24 +321,24 @@ void FenPrin::applyLayout(const FrameLayout& l)
 {
     const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect screenArea = display ? display->geometry() : QRect(0, 0, 1024, 768);
-    const QSize window(px(l.windowWidth), px(l.windowHeight));
+    const QSize window(TwipsToPixels(l.windowWidth), TwipsToPixels(l.windowHeight));
     const QPoint centred(screenArea.x() + (screenArea.width() - window.width()) / 2,
                          screenArea.y() + (screenArea.height() - window.height()) / 2);
     setGeometry(QRect(centred, window));
-    c_.CmdDeplaceFen->setWidth(px(l.titleWidth));
-    c_.CmdReduire->setLeft(px(l.reduireLeft));
-    c_.CmdFermer->setLeft(px(l.fermerLeft));
-    c_.Forme3->setWidth(px(l.forme3Width));
-    c_.Forme1->setHeight(px(l.forme1Height));
-    c_.Forme4->setHeight(px(l.forme4Height));
-    c_.Forme2->move(c_.Forme2->x(), px(l.forme2Top));
-    c_.Forme5->setTop(px(l.forme5Top));
-    c_.Forme4->setLeft(px(l.forme4Left));
-    c_.Forme5->setLeft(px(l.forme5Left));
-    c_.Forme7->setWidth(px(l.forme7Width));
-    c_.Forme6->setWidth(px(l.forme6Width));
-    c_.Forme7->setTop(px(l.forme7Top));
-    c_.Forme6->setTop(px(l.forme6Top));
+    c_.CmdDeplaceFen->setWidth(TwipsToPixels(l.titleWidth));
+    c_.CmdReduire->setLeft(TwipsToPixels(l.reduireLeft));
+    c_.CmdFermer->setLeft(TwipsToPixels(l.fermerLeft));
+    c_.Forme3->setWidth(TwipsToPixels(l.forme3Width));
+    c_.Forme1->setHeight(TwipsToPixels(l.forme1Height));
+    c_.Forme4->setHeight(TwipsToPixels(l.forme4Height));
+    c_.Forme2->move(c_.Forme2->x(), TwipsToPixels(l.forme2Top));
+    c_.Forme5->setTop(TwipsToPixels(l.forme5Top));
+    c_.Forme4->setLeft(TwipsToPixels(l.forme4Left));
+    c_.Forme5->setLeft(TwipsToPixels(l.forme5Left));
+    c_.Forme7->setWidth(TwipsToPixels(l.forme7Width));
+    c_.Forme6->setWidth(TwipsToPixels(l.forme6Width));
+    c_.Forme7->setTop(TwipsToPixels(l.forme7Top));
+    c_.Forme6->setTop(TwipsToPixels(l.forme6Top));
 }
 
 void FenPrin::changeSize()
@@ -436,11 +430,6 @@ WindowGeometry FenPrin::drawingGeometry() const
     return {width(), height(), c_.Forme1->width(), c_.Forme6->height(), c_.Forme7->height()};
 }
 
-bool FenPrin::honeycombSelected() const
-{
-    return c_.CmdStyleItem[0]->caption() == HoneycombMarked;
-}
-
 void FenPrin::keyPressEvent(QKeyEvent* event)
 {
     if (choosing_) { // the maze takes no key while the colour chooser is open
@@ -525,14 +514,13 @@ void FenPrin::toggleMenu(zibpanel::ZibPanel* menu, int smallTop, int largeTop)
 
 void FenPrin::chooseStyle(int index)
 {
-    const bool honeycomb = index == 0;
-    c_.CmdStyleItem[0]->setCaption(honeycomb ? HoneycombMarked : QStringLiteral("Nid d'abeilles"));
-    c_.CmdStyleItem[1]->setCaption(honeycomb ? QStringLiteral("Classique") : QStringLiteral("Classique") + Mark);
-    view_->setStyle(honeycomb ? MazeStyle::Honeycomb : MazeStyle::Classic);
+    const StyleKit& kit = StyleMenu::kitAt(static_cast<std::size_t>(index));
+    StyleMenu(c_.CmdStyleItem).mark(kit);
+    view_->setStyle(kit.style());
     view_->hideSolution();
     c_.PopUpStyle->hide();
     runResizeHandler();
-    store_.setText(Setting::Style, honeycomb ? QStringLiteral("N") : QStringLiteral("C"));
+    store_.setText(Setting::Style, StyleMenu::storedText(kit));
 }
 
 void FenPrin::newMaze()
@@ -612,8 +600,8 @@ void FenPrin::connectMenus()
     connect(c_.CmdCoulLaby, &ZibBttn::Click, this,
             [this] { toggleMenu(c_.PopUpCoulLab, SmallLayout.popUpCoulLabTop, LargeLayout.popUpCoulLabTop); });
     connect(c_.CmdApropos, &ZibBttn::Click, this, [this] { toggleMenu(c_.PopUpInfos, SmallLayout.popUpInfosTop, LargeLayout.popUpInfosTop); });
-    connect(c_.CmdStyleItem[0], &ZibBttn::Click, this, [this] { chooseStyle(0); });
-    connect(c_.CmdStyleItem[1], &ZibBttn::Click, this, [this] { chooseStyle(1); });
+    for (std::size_t i = 0; i < c_.CmdStyleItem.size(); ++i)
+        connect(c_.CmdStyleItem[i], &ZibBttn::Click, this, [this, i] { chooseStyle(static_cast<int>(i)); });
     connect(c_.CmdBulAide, &ZibBttn::Click, this, &FenPrin::switchTooltips);
     connect(c_.CmdChangeTaille, &ZibBttn::Click, this, &FenPrin::changeSize);
     connect(c_.CmdSupprCle, &ZibBttn::Click, this, &FenPrin::uninstall);

@@ -74,8 +74,6 @@ public:
     const MazeView& mazeView() const { return *view_; }
     const FenPrinControls& controls() const { return c_; }
     bool largeLayoutApplied() const { return largeApplied_; }
-    // True when the first style item is captioned "Nid d'abeilles «".
-    bool honeycombSelected() const;
     bool soundOn() const { return sounds_.isOn(); }
     // The window around the drawing area.
     WindowGeometry drawingGeometry() const;

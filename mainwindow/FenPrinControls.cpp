@@ -1,5 +1,7 @@
 #include "mainwindow/FenPrinControls.h"
 
+#include "mainwindow/StyleMenu.h"
+
 #include "widgets/DepthBarStyle.h"
 
 #include "widgets/CommandPictures.h"
@@ -118,8 +120,12 @@ void buildCommandColumn(QWidget& window, FenPrinControls& c, zibpanel::ZibPanelH
 void buildStyleMenu(QWidget& window, FenPrinControls& c, zibpanel::ZibPanelHost* host)
 {
     c.PopUpStyle = menu(window, "PopUpStyle", QSize(189, 61), "Style du labyrinthe", false, host);
-    c.CmdStyleItem[0] = item(c.PopUpStyle, "CmdStyleItem0", 36, 20, 145, "Nid d'abeilles");
-    c.CmdStyleItem[1] = item(c.PopUpStyle, "CmdStyleItem1", 36, 36, 145, "Classique");
+    // One item per style, captioned by its kit, 16 pixels apart.
+    for (std::size_t i = 0; i < c.CmdStyleItem.size(); ++i) {
+        const QByteArray name = "CmdStyleItem" + QByteArray::number(static_cast<int>(i));
+        const QByteArray caption = StyleMenu::caption(StyleMenu::kitAt(i)).toUtf8();
+        c.CmdStyleItem[i] = item(c.PopUpStyle, name.constData(), 36, 20 + 16 * static_cast<int>(i), 145, caption.constData());
+    }
 }
 
 void buildColourMenu(QWidget& window, FenPrinControls& c, zibpanel::ZibPanelHost* host)

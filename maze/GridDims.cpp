@@ -16,6 +16,16 @@ int GridDims::minRows(MazeStyle style)
     return WithStyleRules(style, [](auto rules) { return decltype(rules)::MinRows; });
 }
 
+bool GridDims::acceptsCols(MazeStyle style, long long cols)
+{
+    return WithStyleRules(style, [cols](auto rules) { return decltype(rules)::acceptsCols(cols); });
+}
+
+std::string_view GridDims::colsRule(MazeStyle style)
+{
+    return WithStyleRules(style, [](auto rules) { return std::string_view(decltype(rules)::ColsRule); });
+}
+
 std::optional<GridDims> GridDims::fromCells(MazeStyle style, long long cols, long long rows)
 {
     return WithStyleRules(style, [&](auto rules) -> std::optional<GridDims> {

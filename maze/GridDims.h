@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace orbivane {
 
@@ -19,6 +20,9 @@ struct GridDims {
     // The smallest grid of each style: classic 2 x 2, honeycomb 3 columns and 2 rows.
     static int minCols(MazeStyle style);
     static int minRows(MazeStyle style);
+    // Whether the style takes a grid of that many columns, and its rule for them in words.
+    static bool acceptsCols(MazeStyle style, long long cols);
+    static std::string_view colsRule(MazeStyle style);
 
     // Derives MaxX, MaxY and CellCount; empty when the grid is below the style's minimum,
     // has an even honeycomb column count, or does not fit 16-bit values.

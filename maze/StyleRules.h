@@ -31,6 +31,7 @@ struct SquareRules {
 
     // The grid of cols x rows cells: positions 0..MaxX by 0..MaxY and the number of cells.
     static bool acceptsCols(long long) { return true; }
+    static constexpr const char* ColsRule = "at least the minimum of columns";
     static long long maxX(long long cols) { return 2 * cols; }
     static long long maxY(long long rows) { return 2 * rows; }
     static long long cellCount(long long cols, long long rows) { return cols * rows; }
@@ -74,6 +75,7 @@ struct HexRules {
 
     // Columns alternate between full and short ones and the grid ends on a full one.
     static bool acceptsCols(long long cols) { return cols % 2 == 1; }
+    static constexpr const char* ColsRule = "an odd number of columns";
     static long long maxX(long long cols) { return 8 * (cols / 2) + 6; }
     static long long maxY(long long rows) { return 4 * rows; }
     static long long cellCount(long long cols, long long rows) { return cols * rows - cols / 2; }

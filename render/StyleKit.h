@@ -9,6 +9,7 @@
 #include "render/View.h"
 
 #include <memory>
+#include <string_view>
 #include <span>
 
 namespace orbivane {
@@ -59,6 +60,13 @@ public:
     virtual ~StyleKit() = default;
 
     virtual MazeStyle style() const = 0;
+
+    // What names the style: the letter the settings store keeps, its name on the maze tool's
+    // command line, and its caption in the style menu (UTF-8) with its place there.
+    virtual char storedLetter() const = 0;
+    virtual std::string_view toolName() const = 0;
+    virtual std::string_view menuCaption() const = 0;
+    virtual int menuPlace() const = 0;
 
     // The model's floor, in classic cell pitches.
     virtual double modelWidth(const GridDims& dims, double hedgeThickness) const = 0;

@@ -1,5 +1,7 @@
 #include "windows/Apropos.h"
 
+#include "widgets/Twips.h"
+
 #include <QCloseEvent>
 #include <QDesktopServices>
 
@@ -8,7 +10,7 @@ namespace orbivane {
 namespace {
 
 constexpr QSize WindowSize(356, 237);
-constexpr QRect Image1Place(585 / 15, 600 / 15, 4155 / 15, 2355 / 15);
+constexpr QRect Image1Place = TwipsRect(585, 600, 4155, 2355);
 
 // The credits; lines 0 and 17 to 19 print at 18 points, the others at 10.
 const std::array<const char*, 20> Credits{

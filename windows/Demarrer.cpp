@@ -1,5 +1,7 @@
 #include "windows/Demarrer.h"
 
+#include "widgets/Twips.h"
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -11,11 +13,6 @@ namespace orbivane {
 namespace {
 
 const QColor LightGrey(0xE0, 0xE0, 0xE0);
-
-QRect fromTwips(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
 
 QLabel* label(QWidget* parent, const QString& text, QRect place, const QFont& font)
 {
@@ -62,7 +59,7 @@ Demarrer::Demarrer(std::function<void(Demarrer&)> loadMainWindow, std::chrono::m
         painter.fillRect(QRect(0, top, width(), std::max(bottom - top, 1)), QColor(0, 0, i));
     }
     painter.setPen(QPen(LightGrey, 2));
-    painter.drawLine(3480 / 15, 100, 6800 / 15, 100);
+    painter.drawLine(TwipsToPixels(3480), 100, TwipsToPixels(6800), 100);
     painter.drawRect(QRectF(1, 1, width() - 2, height() - 2));
     addLabels();
 
@@ -87,10 +84,10 @@ void Demarrer::handOver()
 
 void Demarrer::addLabels()
 {
-    label(this, QStringLiteral("Orbivane"), fromTwips(180, 60, 5790, 1080), makeFont("Times New Roman", 48, true, true));
-    label(this, QStringLiteral("Version 3.14 - Décembre 2001"), fromTwips(3465, 1140, 3375, 285), makeFont("Arial", 12, true));
-    label(this, QStringLiteral("Un instant, SVP..."), fromTwips(5265, 1590, 1620, 240), makeFont("Arial", 9.75, true, true));
-    label(this, QStringLiteral("Logiciel libre"), fromTwips(120, 1020, 1260, 210), makeFont("Arial", 8.25, false));
+    label(this, QStringLiteral("Orbivane"), TwipsRect(180, 60, 5790, 1080), makeFont("Times New Roman", 48, true, true));
+    label(this, QStringLiteral("Version 3.14 - Décembre 2001"), TwipsRect(3465, 1140, 3375, 285), makeFont("Arial", 12, true));
+    label(this, QStringLiteral("Un instant, SVP..."), TwipsRect(5265, 1590, 1620, 240), makeFont("Arial", 9.75, true, true));
+    label(this, QStringLiteral("Logiciel libre"), TwipsRect(120, 1020, 1260, 210), makeFont("Arial", 8.25, false));
 }
 
 void Demarrer::paintEvent(QPaintEvent*)

@@ -1,5 +1,7 @@
 #include "windows/FenAide.h"
 
+#include "widgets/Twips.h"
+
 #include <array>
 
 namespace orbivane {
@@ -45,7 +47,7 @@ FenAide::FenAide(QWidget& owner, const General& general)
 
     Text1_ = new QPlainTextEdit(this);
     Text1_->setObjectName(QStringLiteral("Text1"));
-    Text1_->setGeometry(QRect(600 / 15, 615 / 15, 4680 / 15, 2235 / 15));
+    Text1_->setGeometry(TwipsRect(600, 615, 4680, 2235));
     QFont font(QStringLiteral("Verdana"), 9);
     font.setBold(true);
     Text1_->setFont(font);

@@ -1,5 +1,7 @@
 #include "windows/FenParam.h"
 
+#include "widgets/Twips.h"
+
 #include "mainwindow/FenPrin.h"
 #include "settings/SettingsStore.h"
 #include "panel/ZibPanel.h"
@@ -36,16 +38,6 @@ constexpr int SliderWidth = 2115;
 constexpr int SliderHeight = 255;
 constexpr int FrameMargin = 30; // the bordered label around each slider
 constexpr int LabelLeft = 60;
-
-int px(int twips)
-{
-    return twips / 15;
-}
-
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return QRect(px(left), px(top), px(width), px(height));
-}
 
 QFont boldVerdana()
 {
@@ -104,19 +96,19 @@ void FenParam::buildSliders()
         auto* label = new QLabel(QString::fromUtf8(row.caption), c_.FondParam);
         label->setObjectName(QString::fromLatin1(row.labelName));
         label->setFont(boldVerdana());
-        label->setGeometry(QRect(px(LabelLeft), px(row.top), px(SliderLeft - FrameMargin - LabelLeft), px(SliderHeight)));
+        label->setGeometry(QRect(TwipsToPixels(LabelLeft), TwipsToPixels(row.top), TwipsToPixels(SliderLeft - FrameMargin - LabelLeft), TwipsToPixels(SliderHeight)));
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         c_.Labels[i] = label;
 
         auto* frame = new QLabel(c_.FondParam);
         frame->setObjectName(QString::fromLatin1(row.frameName));
         frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-        frame->setGeometry(twipsRect(SliderLeft - FrameMargin, row.top - FrameMargin, SliderWidth + 2 * FrameMargin,
+        frame->setGeometry(TwipsRect(SliderLeft - FrameMargin, row.top - FrameMargin, SliderWidth + 2 * FrameMargin,
                                      SliderHeight + 2 * FrameMargin));
 
         auto* slider = new QScrollBar(Qt::Horizontal, c_.FondParam);
         slider->setObjectName(QString::fromLatin1(row.sliderName));
-        slider->setGeometry(twipsRect(SliderLeft, row.top, SliderWidth, SliderHeight));
+        slider->setGeometry(TwipsRect(SliderLeft, row.top, SliderWidth, SliderHeight));
         slider->setRange(row.minimum, row.maximum);
         slider->setSingleStep(1);
         slider->setPageStep(row.largeStep);

@@ -33,6 +33,13 @@
 namespace orbivane {
 namespace {
 
+// The honeycomb is the style shown, and its item of the style menu carries the mark.
+bool honeycombSelected(const FenPrin& w)
+{
+    return w.mazeView().kit().style() == MazeStyle::Honeycomb &&
+           w.controls().CmdStyleItem[0]->caption() == QStringLiteral("Nid d'abeilles «");
+}
+
 class FenPrinTest : public testing_support::MainWindowFixture {};
 
 TEST_F(FenPrinTest, FirstRunMarksTheDefaultsAndDrawsAClassicMazeInTheSmallLayout)
@@ -58,7 +65,7 @@ TEST_F(FenPrinTest, FirstRunMarksTheDefaultsAndDrawsAClassicMazeInTheSmallLayout
     EXPECT_EQ(stored(Setting::Perspective), QStringLiteral("30"));
     EXPECT_FALSE(hasKey("Style/Style")) << "nothing else is written at start-up";
 
-    EXPECT_FALSE(w.honeycombSelected());
+    EXPECT_FALSE(honeycombSelected(w));
     EXPECT_EQ(maze().Dims.MaxX, 2 * maze().Dims.Cols);
     EXPECT_DOUBLE_EQ(settings().DepthAngleDeg, 62.0);
     EXPECT_TRUE(c().CmdEffacer->isEnabled());
@@ -74,7 +81,7 @@ TEST_F(FenPrinTest, StoredValuesAreRestored)
     store->setText(Setting::RampDivB, QStringLiteral("2")); // 2, 2, 2: no preset
     store->setText(Setting::Tooltips, QStringLiteral("oui"));
     FenPrin& w = start();
-    EXPECT_TRUE(w.honeycombSelected());
+    EXPECT_TRUE(honeycombSelected(w));
     EXPECT_EQ(c().CmdStyleItem[0]->caption(), QStringLiteral("Nid d'abeilles «"));
     EXPECT_EQ(maze().Dims.MaxX, 8 * (maze().Dims.Cols / 2) + 6);
     EXPECT_EQ(maze().Dims.MaxY, 4 * maze().Dims.Rows);
@@ -115,7 +122,7 @@ TEST_F(FenPrinTest, ChoosingAStyleWritesItAndMakesANewMaze)
     EXPECT_FALSE(c().PopUpStyle->isVisible());
     EXPECT_EQ(stored(Setting::Style), QStringLiteral("N"));
     ASSERT_TRUE(waitForMaze());
-    EXPECT_TRUE(w.honeycombSelected());
+    EXPECT_TRUE(honeycombSelected(w));
     EXPECT_EQ(maze().Dims.MaxY, 4 * maze().Dims.Rows);
 
     const std::string secondSeed = maze().Seed;
@@ -416,7 +423,7 @@ TEST_P(FenPrinOfEachStyle, WalkingTheRouteWithTheKeyboardReachesTheExit)
     const bool honeycomb = GetParam() == MazeStyle::Honeycomb;
     store->setText(Setting::Style, honeycomb ? QStringLiteral("N") : QStringLiteral("C"));
     FenPrin& w = start();
-    ASSERT_EQ(w.honeycombSelected(), honeycomb);
+    ASSERT_EQ(honeycombSelected(w), honeycomb);
     QTest::mouseClick(c().CmdNouveau, Qt::LeftButton); // a button was clicked: keys still reach the window
     ASSERT_TRUE(waitForMaze());
     ASSERT_EQ(QApplication::focusWidget(), &w);

@@ -2,6 +2,7 @@
 
 #include "tools/orbivane-maze/ArgReader.h"
 #include "render/DriverSlices.h"
+#include "game/StyleKits.h"
 #include "maze/MazeChooser.h"
 #include "tools/orbivane-maze/MazePicture.h"
 #include "tools/orbivane-maze/MazeToolOptions.h"
@@ -13,6 +14,7 @@
 #include <charconv>
 #include <cstring>
 #include <sstream>
+#include <vector>
 
 namespace orbivane {
 
@@ -32,17 +34,28 @@ bool sizeTaken(const MazeToolOptions& options, std::size_t allowed)
     return !std::holds_alternative<std::monostate>(options.size) && options.size.index() != allowed;
 }
 
+// The styles' names, as "a or b".
+std::string toolNames()
+{
+    std::vector<std::string_view> names;
+    for (const StyleKit* kit : AllKits())
+        names.push_back(kit->toolName());
+    std::ranges::sort(names);
+    std::string text;
+    for (const std::string_view name : names)
+        text += (text.empty() ? "" : " or ") + std::string(name);
+    return text;
+}
+
 bool readStyle(ArgReader& reader, MazeToolOptions& options)
 {
     const auto name = reader.text("--style");
     if (!name)
         return false;
-    if (*name == "classic")
-        options.style = MazeStyle::Classic;
-    else if (*name == "honeycomb")
-        options.style = MazeStyle::Honeycomb;
+    if (const StyleKit* kit = KitByToolName(*name))
+        options.style = kit->style();
     else
-        reader.fail("--style must be classic or honeycomb, not " + QuotedArgument(*name));
+        reader.fail("--style must be " + toolNames() + ", not " + QuotedArgument(*name));
     return !reader.failed();
 }
 
@@ -243,12 +256,12 @@ std::string checkComplete(const MazeToolOptions& options, const Given& given)
 std::string describeGridProblem(MazeStyle style, long long cols, long long rows)
 {
     std::ostringstream text;
+    const std::string_view name = KitFor(style).toolName();
     if (cols < GridDims::minCols(style) || rows < GridDims::minRows(style)) {
-        text << "a " << (style == MazeStyle::Classic ? "classic" : "honeycomb") << " grid needs at least "
-             << GridDims::minCols(style) << " columns and " << GridDims::minRows(style) << " rows, not " << cols
-             << " x " << rows;
-    } else if (style == MazeStyle::Honeycomb && cols % 2 == 0) {
-        text << "a honeycomb grid needs an odd number of columns, not " << cols;
+        text << "a " << name << " grid needs at least " << GridDims::minCols(style) << " columns and "
+             << GridDims::minRows(style) << " rows, not " << cols << " x " << rows;
+    } else if (!GridDims::acceptsCols(style, cols)) {
+        text << "a " << name << " grid needs " << GridDims::colsRule(style) << ", not " << cols;
     } else {
         text << "a grid of " << cols << " x " << rows << " cells is too large (at most " << MaxGridCells
              << " cells, and at most " << MaxGridCells + 1 << " printed rows and columns)";

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace orbivane {
+
+// What the caption of a chosen menu item ends with.
+inline const QString MenuMark = QStringLiteral(" «");
+
+} // namespace orbivane
