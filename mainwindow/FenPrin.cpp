@@ -7,6 +7,7 @@
 #include "mainwindow/KeyCodes.h"
 #include "mainwindow/MenuMark.h"
 #include "mainwindow/StyleMenu.h"
+#include "settings/Preferences.h"
 #include "settings/SettingValues.h"
 #include "widgets/TooltipSwitch.h"
 #include "widgets/Twips.h"
@@ -151,11 +152,10 @@ void FenPrin::readMazeValues()
 {
     HedgeSettings& m = view_->settings();
     view_->setDivisors({store_.real(Setting::RampDivR), store_.real(Setting::RampDivG), store_.real(Setting::RampDivB)});
-    // The parameters dialog writes nothing outside its sliders' ranges; a hand-edited value is
-    // brought back into them rather than making no maze at all.
-    m.HedgeHeight = std::clamp(store_.real(Setting::HedgeHeight), 0.2, 4.0);
-    m.HedgeThickness = std::clamp(store_.real(Setting::HedgeThickness), 0.2, 0.5);
-    m.CellSize = std::clamp(store_.real(Setting::CellSize), 0.2, 0.5);
+    const MazeParameters sizes = Preferences(store_).mazeParameters();
+    m.HedgeHeight = sizes.HedgeHeight;
+    m.HedgeThickness = sizes.HedgeThickness;
+    m.CellSize = sizes.CellSize;
     view_->setStyle(StyleMenu::fromStoredText(store_.text(Setting::Style), SettingsStore::defaultText(Setting::Style)).style());
     m.PerspectiveValue = store_.integer(Setting::Perspective);
 }

@@ -4,7 +4,7 @@
 #include "widgets/ColourRoles.h"
 #include "mainwindow/FenPrinControls.h"
 #include "widgets/General.h"
-#include "mainwindow/MazeParameters.h"
+#include "settings/MazeParameters.h"
 #include "mainwindow/MazeView.h"
 #include "mainwindow/SecondaryWindows.h"
 #include "settings/SettingsStore.h"

@@ -1,6 +1,7 @@
 #include "mainwindow/FenPrinControls.h"
 
 #include "mainwindow/StyleMenu.h"
+#include "settings/Preferences.h"
 
 #include "widgets/DepthBarStyle.h"
 
@@ -103,7 +104,8 @@ void buildCommandColumn(QWidget& window, FenPrinControls& c, zibpanel::ZibPanelH
     c.VScroll1->setObjectName(QStringLiteral("VScroll1"));
     c.VScroll1->setAccessibleName(QStringLiteral("profondeur de champ"));
     c.VScroll1->setGeometry(8, 236, 25, 50);
-    c.VScroll1->setRange(30, 60);
+    const PreferenceRange depth = Preferences::range(Setting::Perspective);
+    c.VScroll1->setRange(static_cast<int>(depth.minimum), static_cast<int>(depth.maximum));
     c.VScroll1->setSingleStep(1);
     c.VScroll1->setPageStep(5);
     c.VScroll1->setValue(45); // the design position

@@ -5,7 +5,8 @@
 
 namespace orbivane {
 
-// Everything the program stores, one entry per key.
+// Everything the program stores, one entry per key: where it is kept, its form, its default
+// and the range it is used in.
 enum class Setting {
     GradStart,
     GradEnd,
@@ -42,6 +43,11 @@ struct SettingSpec {
     std::string_view key;     // UTF-8
     SettingForm form;
     std::string_view defaultText;
+    // The range a value is used in; both 0 for a setting without one.
+    double minimum = 0;
+    double maximum = 0;
+
+    constexpr bool ranged() const { return minimum < maximum; }
 };
 
 inline constexpr std::array<SettingSpec, 18> SettingsTable{{
@@ -57,11 +63,11 @@ inline constexpr std::array<SettingSpec, 18> SettingsTable{{
     {Setting::RampDivR, "Paramètres", "CouleurDesTroenesR", SettingForm::Divisor, "2"},
     {Setting::RampDivG, "Paramètres", "CouleurDesTroenesG", SettingForm::Divisor, "1"},
     {Setting::RampDivB, "Paramètres", "CouleurDesTroenesB", SettingForm::Divisor, "3"},
-    {Setting::HedgeHeight, "Paramètres", "HauteurDesTroenes", SettingForm::Real, "4"},
-    {Setting::HedgeThickness, "Paramètres", "EpaisseurDesTroenes", SettingForm::Real, "0.3"},
-    {Setting::CellSize, "Paramètres", "TailleDesCellules", SettingForm::Real, "0.3"},
+    {Setting::HedgeHeight, "Paramètres", "HauteurDesTroenes", SettingForm::Real, "4", 0.2, 4.0},
+    {Setting::HedgeThickness, "Paramètres", "EpaisseurDesTroenes", SettingForm::Real, "0.3", 0.2, 0.5},
+    {Setting::CellSize, "Paramètres", "TailleDesCellules", SettingForm::Real, "0.3", 0.2, 0.5},
     {Setting::Style, "Style", "Style", SettingForm::Letter, "C"},
-    {Setting::Perspective, "Perspective", "Perspective", SettingForm::Integer, "30"},
+    {Setting::Perspective, "Perspective", "Perspective", SettingForm::Integer, "30", 30, 60},
     {Setting::WindowSize, "Taille de la fenêtre", "Valeur", SettingForm::Flag, "Non"},
 }};
 

@@ -2,8 +2,6 @@
 
 #include "widgets/Twips.h"
 
-#include "mainwindow/FenPrin.h"
-#include "settings/SettingsStore.h"
 #include "panel/ZibPanel.h"
 #include "panel/ZibPanelFactory.h"
 
@@ -15,22 +13,27 @@ namespace {
 
 constexpr QSize DialogSize(392, 240);
 
-// One slider row; the tops and the slider's place are in twips on the background panel.
+// One slider row; the tops and the slider's place are in twips on the background panel. The
+// slider runs over the preference's range in hundredths.
 struct SliderRow {
     const char* labelName;
     const char* caption;
     const char* frameName;
     const char* sliderName;
     int top;
-    int minimum;
-    int maximum;
+    Setting setting;
     int largeStep;
+
+    int minimum() const { return hundredths(Preferences::range(setting).minimum); }
+    int maximum() const { return hundredths(Preferences::range(setting).maximum); }
+    int defaultPosition() const { return hundredths(Preferences::range(setting).defaultValue); }
+    static int hundredths(double value) { return static_cast<int>(std::lround(value * 100.0)); }
 };
 
 constexpr std::array<SliderRow, 3> Rows{{
-    {"Label1", "Largeur du passage", "Label5", "hsbAbsWallLength", 270, 20, 50, 5},
-    {"Label2", "Epaisseur des troènes", "Label4", "hsbRelWallThickness", 750, 20, 50, 5},
-    {"Label3", "Hauteur des troènes", "Label6", "hsbRelWallHeight", 1290, 20, 400, 38},
+    {"Label1", "Largeur du passage", "Label5", "hsbAbsWallLength", 270, Setting::CellSize, 5},
+    {"Label2", "Epaisseur des troènes", "Label4", "hsbRelWallThickness", 750, Setting::HedgeThickness, 5},
+    {"Label3", "Hauteur des troènes", "Label6", "hsbRelWallHeight", 1290, Setting::HedgeHeight, 38},
 }};
 
 constexpr int SliderLeft = 2370;
@@ -51,18 +54,18 @@ QFont boldVerdana()
 int OpeningPosition(double value, const SliderRow& row)
 {
     const double hundredfold = std::floor(value * 100.0);
-    if (!(hundredfold >= row.minimum))
-        return row.minimum;
-    if (hundredfold > row.maximum)
-        return row.maximum;
+    if (!(hundredfold >= row.minimum()))
+        return row.minimum();
+    if (hundredfold > row.maximum())
+        return row.maximum();
     return static_cast<int>(hundredfold);
 }
 
 } // namespace
 
-FenParam::FenParam(FenPrin& owner, SettingsStore& store, const General& general)
+FenParam::FenParam(QWidget& owner, Preferences preferences, const General& general, ApplySizes apply)
     : FramedWindow(owner, general, "FenParam", DialogSize, QStringLiteral("Orbivane - Réglage des paramètres")),
-      owner_(owner), store_(store)
+      preferences_(preferences), apply_(std::move(apply))
 {
     setWindowTitle(QStringLiteral("Paramètres du labyrinthe"));
     ColourRoles roles;
@@ -109,7 +112,7 @@ void FenParam::buildSliders()
         auto* slider = new QScrollBar(Qt::Horizontal, c_.FondParam);
         slider->setObjectName(QString::fromLatin1(row.sliderName));
         slider->setGeometry(TwipsRect(SliderLeft, row.top, SliderWidth, SliderHeight));
-        slider->setRange(row.minimum, row.maximum);
+        slider->setRange(row.minimum(), row.maximum());
         slider->setSingleStep(1);
         slider->setPageStep(row.largeStep);
         slider->setFocusPolicy(Qt::StrongFocus);
@@ -136,7 +139,7 @@ void FenParam::buildButtons()
 
 void FenParam::readPositions()
 {
-    const MazeParameters p = owner_.mazeParameters();
+    const MazeParameters p = preferences_.mazeParameters();
     const std::array<double, 3> values{p.CellSize, p.HedgeThickness, p.HedgeHeight};
     const std::array<std::int16_t*, 3> opening{&PosInitLargeur, &PosInitEpaisseur, &PosInitHauteur};
     for (std::size_t i = 0; i < Rows.size(); ++i) {
@@ -155,11 +158,7 @@ void FenParam::applyAndClose()
     for (std::size_t i = 0; i < Rows.size(); ++i)
         if (sliders()[i]->value() != opening[i])
             *changes[i] = sliders()[i]->value() / 100.0;
-    owner_.applyParameters(change);
-    const MazeParameters now = owner_.mazeParameters();
-    store_.setReal(Setting::CellSize, now.CellSize);
-    store_.setReal(Setting::HedgeThickness, now.HedgeThickness);
-    store_.setReal(Setting::HedgeHeight, now.HedgeHeight);
+    preferences_.setMazeParameters(apply_(change));
     close();
 }
 
@@ -170,9 +169,8 @@ std::array<QScrollBar*, 3> FenParam::sliders() const
 
 void FenParam::putDefaults()
 {
-    c_.hsbAbsWallLength->setValue(30);
-    c_.hsbRelWallThickness->setValue(30);
-    c_.hsbRelWallHeight->setValue(400);
+    for (std::size_t i = 0; i < Rows.size(); ++i)
+        sliders()[i]->setValue(Rows[i].defaultPosition());
 }
 
 } // namespace orbivane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/Preferences.h"
 #include "widgets/FramedWindow.h"
 
 #include <QLabel>
@@ -7,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace zibpanel {
 class ZibPanel;
@@ -14,12 +16,11 @@ class ZibPanel;
 
 namespace orbivane {
 
-class FenPrin;
-class SettingsStore;
 
 // The parameters dialog: three sliders for the passage width, the hedge thickness and the
-// hedge height of the main window's maze, in hundredths. "OK" applies what moved since the
-// dialog opened and writes the three settings; "Défauts" only moves the sliders; "Annuler"
+// hedge height of the main window's maze, in hundredths, with the ranges and defaults of the
+// preferences. "OK" hands what moved since the dialog opened to the window, which applies it,
+// and writes the sizes the window then uses; "Défauts" only moves the sliders; "Annuler"
 // closes without applying.
 class FenParam : public FramedWindow {
 public:
@@ -34,7 +35,10 @@ public:
         ZibBttn* CmdCancel = nullptr;
     };
 
-    FenParam(FenPrin& owner, SettingsStore& store, const General& general);
+    // Applies a change of sizes to the maze, and gives the sizes now in use.
+    using ApplySizes = std::function<MazeParameters(const MazeParameterChange&)>;
+
+    FenParam(QWidget& owner, Preferences preferences, const General& general, ApplySizes apply);
 
     const Controls& controls() const { return c_; }
 
@@ -48,8 +52,8 @@ private:
     // The three sliders in row order: passage width, thickness, height.
     std::array<QScrollBar*, 3> sliders() const;
 
-    FenPrin& owner_;
-    SettingsStore& store_;
+    Preferences preferences_;
+    ApplySizes apply_;
     Controls c_;
     std::int16_t PosInitLargeur = 0;
     std::int16_t PosInitEpaisseur = 0;

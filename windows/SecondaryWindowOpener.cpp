@@ -22,7 +22,11 @@ void SecondaryWindowOpener::operator()(SecondaryWindow window) const
     FramedWindow* opened = nullptr;
     switch (window) {
     case SecondaryWindow::Parameters:
-        opened = new FenParam(*mainWindow_, *store_, *general_);
+        opened = new FenParam(*mainWindow_, Preferences(*store_), *general_,
+                              [mainWindow = mainWindow_](const MazeParameterChange& change) {
+                                  mainWindow->applyParameters(change);
+                                  return mainWindow->mazeParameters();
+                              });
         break;
     case SecondaryWindow::Help:
         opened = new FenAide(*mainWindow_, *general_);
