@@ -10,7 +10,6 @@
 #include "settings/Preferences.h"
 #include "settings/SettingValues.h"
 #include "widgets/TooltipSwitch.h"
-#include "widgets/Twips.h"
 #include "widgets/WindowMover.h"
 #include "maze/SeedText.h"
 #include "panel/ZibColors.h"
@@ -19,7 +18,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QScreen>
 
 #include <algorithm>
 #include <utility>
@@ -28,20 +26,7 @@ namespace orbivane {
 
 namespace {
 
-const QString& Mark = MenuMark;
 const QString TooltipsCaption = QStringLiteral("Affichage des info-bulles");
-const QString ToLargeCaption = QStringLiteral("Fenêtre en 1024x768");
-const QString ToSmallCaption = QStringLiteral("Fenêtre en 800x600");
-
-// The divisors of the eight hedge colour presets, in the order of their buttons.
-constexpr std::array<RampDivisors, 8> PresetDivisors{{
-    {2, 2, 1}, {2, 1, 1}, {1, 1, 1}, {1, 1, 3}, {1, 2, 1}, {1, 2, 4}, {1, 4, 4}, {2, 1, 3},
-}};
-
-constexpr std::array<Setting, InterfaceColourCount> ColourSettings{
-    Setting::GradStart, Setting::GradEnd,    Setting::ButtonText, Setting::ButtonLight,
-    Setting::OtherText, Setting::WindowBack, Setting::DisplayBack,
-};
 
 ColourRoles mainWindowRoles(QWidget& window, const FenPrinControls& c)
 {
@@ -118,21 +103,11 @@ void FenPrin::load(QWidget* startWindow)
     show();
 }
 
-void FenPrin::readInterfaceColours()
-{
-    for (std::size_t i = 0; i < InterfaceColourCount; ++i) {
-        ColourSlot& slot = general_.Colours[i];
-        slot.Value = store_.colour(ColourSettings[i]);
-        const QString stored = store_.text(ColourSettings[i]);
-        slot.Text = setting_text::toColour(stored) ? stored : SettingsStore::defaultText(ColourSettings[i]);
-    }
-}
-
 void FenPrin::readTooltips()
 {
     general_.TooltipSetting = store_.text(Setting::Tooltips);
     general_.TooltipsOn = store_.flag(Setting::Tooltips);
-    c_.CmdBulAide->setCaption(general_.TooltipsOn ? TooltipsCaption + Mark : TooltipsCaption);
+    c_.CmdBulAide->setCaption(general_.TooltipsOn ? TooltipsCaption + MenuMark : TooltipsCaption);
 }
 
 void FenPrin::readSounds()
@@ -169,231 +144,20 @@ void FenPrin::applyDepth()
     m.PerspectiveValue = static_cast<std::int16_t>(c_.VScroll1->value());
 }
 
-void FenPrin::markPreset()
-{
-    const RampDivisors& d = view_->state().Divisors;
-    for (std::size_t i = 0; i < PresetDivisors.size(); ++i) {
-        const RampDivisors& p = PresetDivisors[i];
-        if (p.R == d.R && p.G == d.G && p.B == d.B) {
-            captionPresets(i);
-            return;
-        }
-    }
-}
-
-void FenPrin::captionPresets(std::size_t marked)
-{
-    for (std::size_t k = 0; k < c_.Presets.size(); ++k)
-        c_.Presets[k]->setCaption(QString::fromLatin1(PresetNames[k]) + (k == marked ? Mark : QString()));
-}
-
 void FenPrin::setStyleCaptions()
 {
     StyleMenu(c_.CmdStyleItem).mark(view_->kit());
 }
 
-void FenPrin::applyStoredSize()
-{
-    sizeToggleLarge_ = store_.flag(Setting::WindowSize);
-    c_.CmdChangeTaille->setCaption(sizeToggleLarge_ ? ToSmallCaption : ToLargeCaption);
-    ToggleWindowSize();
-}
-
 // --- colours ----------------------------------------------------------------------------
-
-void FenPrin::ProcCoulDefUtil()
-{
-    ApplyColourRoles(general_, roles_);
-    showWindowBackInPicture();
-}
-
-void FenPrin::showWindowBackInPicture()
-{
-    // The window's background shows around the maze: a new colour draws the picture again on
-    // it at once rather than leaving the old one until the next run.
-    const Rgb back = windowBack();
-    if (pictureBack_ == back)
-        return;
-    const bool shownBefore = pictureBack_.has_value();
-    pictureBack_ = back;
-    view_->setBackground(back);
-    if (shownBefore)
-        paintHandler();
-}
-
-void FenPrin::changeInterfaceColour(InterfaceColour colour)
-{
-    c_.PopUpInfos->hide();
-    ColourSlot& slot = general_.slot(colour);
-    slot.Editing = true;
-    slot.Backup = slot.Value;
-    ProcChangeCoul();
-    store_.setText(ColourSettings[static_cast<std::size_t>(colour)], slot.Text);
-    ProcCoulDefUtil();
-}
-
-void FenPrin::ProcChangeCoul()
-{
-    ColourSlot& slot = general_.editedSlot();
-    const std::optional<std::uint32_t> picked = pickColour(lastPicked_.value_or(slot.Value));
-    if (picked) {
-        slot.Value = *picked;
-        slot.Text = setting_text::fromColour(*picked);
-        lastPicked_ = picked;
-    } else {
-        slot.Value = slot.Backup;
-    }
-    for (ColourSlot& s : general_.Colours)
-        s.Editing = false;
-}
-
-std::optional<std::uint32_t> FenPrin::pickColour(std::uint32_t start)
-{
-    // Whatever goes wrong in the chooser counts as a cancel.
-    std::optional<std::uint32_t> picked;
-    choosing_ = true;
-    try {
-        picked = chooser_->choose(start, *this);
-    } catch (...) {
-        picked.reset();
-    }
-    choosing_ = false;
-    if (picked && *picked > 0xFFFFFFu)
-        return std::nullopt;
-    return picked;
-}
-
-void FenPrin::resetInterfaceColours()
-{
-    c_.PopUpInfos->hide();
-    for (std::size_t i = 0; i < InterfaceColourCount; ++i) {
-        ColourSlot& slot = general_.Colours[i];
-        slot.Value = *setting_text::toColour(SettingsStore::defaultText(ColourSettings[i]));
-        slot.Text = setting_text::fromColour(slot.Value);
-    }
-    for (std::size_t i = 0; i < InterfaceColourCount; ++i)
-        store_.setText(ColourSettings[i], general_.Colours[i].Text);
-    ProcCoulDefUtil();
-}
-
-void FenPrin::setColourChooser(std::unique_ptr<ColourChooser> chooser)
-{
-    chooser_ = std::move(chooser);
-}
 
 // --- hedge colour -----------------------------------------------------------------------
 
-void FenPrin::choosePreset(std::size_t preset)
-{
-    view_->setDivisors(PresetDivisors[preset]); // the palette is rebuilt with them
-    captionPresets(preset);
-    c_.PopUpCoulLab->hide();
-    ChangeCouleur();
-}
-
-void FenPrin::ChangeCouleur()
-{
-    const RampDivisors& d = view_->state().Divisors;
-    paintHandler();
-    store_.setReal(Setting::RampDivR, d.R);
-    store_.setReal(Setting::RampDivG, d.G);
-    store_.setReal(Setting::RampDivB, d.B);
-}
-
-Rgb FenPrin::windowBack() const
-{
-    const QColor c = zibpanel::TranslateColor(general_.colour(InterfaceColour::WindowBack));
-    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()), static_cast<std::uint8_t>(c.blue())};
-}
-
 // --- sizes ------------------------------------------------------------------------------
-
-void FenPrin::ToggleWindowSize()
-{
-    const bool large = sizeToggleLarge_;
-    sizeToggleLarge_ = !large;
-    applyLayout(large ? LargeLayout : SmallLayout);
-    largeApplied_ = large;
-    store_.setFlag(Setting::WindowSize, large);
-}
-
-void FenPrin::applyLayout(const FrameLayout& l)
-{
-    const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QRect screenArea = display ? display->geometry() : QRect(0, 0, 1024, 768);
-    const QSize window(TwipsToPixels(l.windowWidth), TwipsToPixels(l.windowHeight));
-    const QPoint centred(screenArea.x() + (screenArea.width() - window.width()) / 2,
-                         screenArea.y() + (screenArea.height() - window.height()) / 2);
-    setGeometry(QRect(centred, window));
-    c_.CmdDeplaceFen->setWidth(TwipsToPixels(l.titleWidth));
-    c_.CmdReduire->setLeft(TwipsToPixels(l.reduireLeft));
-    c_.CmdFermer->setLeft(TwipsToPixels(l.fermerLeft));
-    c_.Forme3->setWidth(TwipsToPixels(l.forme3Width));
-    c_.Forme1->setHeight(TwipsToPixels(l.forme1Height));
-    c_.Forme4->setHeight(TwipsToPixels(l.forme4Height));
-    c_.Forme2->move(c_.Forme2->x(), TwipsToPixels(l.forme2Top));
-    c_.Forme5->setTop(TwipsToPixels(l.forme5Top));
-    c_.Forme4->setLeft(TwipsToPixels(l.forme4Left));
-    c_.Forme5->setLeft(TwipsToPixels(l.forme5Left));
-    c_.Forme7->setWidth(TwipsToPixels(l.forme7Width));
-    c_.Forme6->setWidth(TwipsToPixels(l.forme6Width));
-    c_.Forme7->setTop(TwipsToPixels(l.forme7Top));
-    c_.Forme6->setTop(TwipsToPixels(l.forme6Top));
-}
-
-void FenPrin::changeSize()
-{
-    c_.CmdChangeTaille->setCaption(sizeToggleLarge_ ? ToSmallCaption : ToLargeCaption);
-    c_.PopUpInfos->hide();
-    ToggleWindowSize();
-}
-
-void FenPrin::runResizeHandler()
-{
-    if (view_->run().closing())
-        return;
-    const int innerHeight = isMinimized() ? 0 : height();
-    const float bars = static_cast<float>(c_.Forme7->height() + c_.Forme6->height());
-    if (3.0f * bars > static_cast<float>(innerHeight)) {
-        view_->stopDrawing();
-        return;
-    }
-    view_->requestNewMaze(freshSeed());
-}
 
 std::string FenPrin::freshSeed()
 {
     return SeedFromSeconds(static_cast<float>(clock_.secondsSinceMidnight()));
-}
-
-void FenPrin::resizeEvent(QResizeEvent*)
-{
-    view_->setGeometry(rect());
-    runResizeHandler();
-}
-
-void FenPrin::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange)
-        return;
-    const bool wasMinimised = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
-    if (isMinimized() == wasMinimised)
-        return;
-    if (isMinimized()) {
-        // A switch to another workspace reaches the window as a minimise too; its maze stays.
-        hiddenByWorkspace_ = workspace_->onAnotherWorkspace(*this);
-        if (!hiddenByWorkspace_)
-            runResizeHandler(); // minimising stops the drawing
-        return;
-    }
-    if (!std::exchange(hiddenByWorkspace_, false))
-        runResizeHandler(); // restoring makes a new maze
-}
-
-void FenPrin::setWorkspaceProbe(std::unique_ptr<WorkspaceProbe> probe)
-{
-    workspace_ = std::move(probe);
 }
 
 // --- drawing ----------------------------------------------------------------------------
@@ -535,7 +299,7 @@ void FenPrin::switchTooltips()
     c_.PopUpInfos->hide();
     general_.TooltipsOn = !general_.TooltipsOn;
     general_.TooltipSetting = setting_text::fromFlag(general_.TooltipsOn);
-    c_.CmdBulAide->setCaption(general_.TooltipsOn ? TooltipsCaption + Mark : TooltipsCaption);
+    c_.CmdBulAide->setCaption(general_.TooltipsOn ? TooltipsCaption + MenuMark : TooltipsCaption);
     store_.setFlag(Setting::Tooltips, general_.TooltipsOn);
 }
 
@@ -623,24 +387,6 @@ void FenPrin::open(SecondaryWindow window)
 {
     if (opener_)
         opener_(window);
-}
-
-void FenPrin::connectColourCommands()
-{
-    for (std::size_t i = 0; i < c_.Presets.size(); ++i)
-        connect(c_.Presets[i], &ZibBttn::Click, this, [this, i] { choosePreset(i); });
-    const std::array<std::pair<ZibBttn*, InterfaceColour>, InterfaceColourCount> commands{{
-        {c_.CmdCoulDeb, InterfaceColour::GradStart},
-        {c_.CmdCoulFin, InterfaceColour::GradEnd},
-        {c_.CmdCoulTxt, InterfaceColour::ButtonText},
-        {c_.CmdLumiere, InterfaceColour::ButtonLight},
-        {c_.CmdAutrTxt, InterfaceColour::OtherText},
-        {c_.CmdCoulFondFen, InterfaceColour::WindowBack},
-        {c_.CmdCoulVisu, InterfaceColour::DisplayBack},
-    }};
-    for (const auto& [command, colour] : commands)
-        connect(command, &ZibBttn::Click, this, [this, colour = colour] { changeInterfaceColour(colour); });
-    connect(c_.CmdReset, &ZibBttn::Click, this, &FenPrin::resetInterfaceColours);
 }
 
 std::optional<QString> FenPrin::toolTipFor(const zibpanel::ZibPanel& panel) const
