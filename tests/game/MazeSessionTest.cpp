@@ -1,5 +1,6 @@
 #include "game/MazeSession.h"
 #include "tests/support/RecordingCanvas.h"
+#include "tests/support/RecordingCues.h"
 #include "tests/support/SteppingClock.h"
 #include "tests/support/StyleNames.h"
 
@@ -27,13 +28,7 @@ public:
     int exits = 0;
 };
 
-class RecordingSounds final : public SoundCues {
-public:
-    void SonAvance() override { played.push_back("step"); }
-    void SonStop() override { played.push_back("bump"); }
-    void SonFelicitations() override { played.push_back("bravo"); }
-    std::vector<std::string> played;
-};
+using RecordingSounds = testing_support::RecordingCues;
 
 // A session of one style, with a clock that lets the chooser try one candidate per maze.
 class MazeSessionTest : public testing::TestWithParam<MazeStyle> {

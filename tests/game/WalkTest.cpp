@@ -5,6 +5,7 @@
 #include "render/PathLines.h"
 #include "tests/support/CaseNames.h"
 #include "tests/support/RecordingCanvas.h"
+#include "tests/support/RecordingCues.h"
 #include "tests/support/TopDownView.h"
 #include "game/StyleKits.h"
 #include "game/Walk.h"
@@ -21,13 +22,7 @@ namespace {
 using testing_support::RecordingCanvas;
 using testing_support::TopDownView;
 
-class RecordingSounds final : public SoundCues {
-public:
-    void SonAvance() override { played.push_back("step"); }
-    void SonStop() override { played.push_back("bump"); }
-    void SonFelicitations() override { played.push_back("bravo"); }
-    std::vector<std::string> played;
-};
+using RecordingSounds = testing_support::RecordingCues;
 
 // A 3 x 2 classic maze, thickness 0: the route runs along the far row and down the right
 // column; a dead-end branch hangs below the start.
