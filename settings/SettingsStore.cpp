@@ -155,9 +155,10 @@ bool SettingsStore::readyToWrite()
 {
     if (!settings_)
         return false;
-    const StoreLockCheck lock = CheckStoreLock(path_ + QStringLiteral(".lock"), LockPatience);
+    const QString lockPath = path_ + QStringLiteral(".lock");
+    const StoreLockCheck lock = CheckStoreLock(lockPath, LockPatience);
     if (!lock.usable)
-        runInMemory(QStringLiteral("cannot lock the settings file %1 (%2)").arg(path_, lock.why));
+        runInMemory(QStringLiteral("cannot lock the settings file %1 (its lock %2: %3)").arg(path_, lockPath, lock.why));
     return lock.usable;
 }
 
