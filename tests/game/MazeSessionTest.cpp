@@ -1,4 +1,5 @@
 #include "game/MazeSession.h"
+#include "game/WalkGuide.h"
 #include "tests/support/RecordingCanvas.h"
 #include "tests/support/RecordingCues.h"
 #include "tests/support/SteppingClock.h"
@@ -157,6 +158,44 @@ TEST_P(MazeSessionTest, AClosedSessionStartsNothingAndHoldsNoGrid)
     EXPECT_FALSE(session.restart());
     EXPECT_TRUE(session.state().Maze.Page.empty());
     EXPECT_TRUE(session.walk().Trail.empty());
+}
+
+TEST_P(MazeSessionTest, TheShortestRouteHasTheStepsOfTheSolution)
+{
+    newMazeDrawn();
+    EXPECT_EQ(ShortestRouteSteps(session.state().Maze, session.kit()), static_cast<int>(routeKeys().size()));
+}
+
+TEST_P(MazeSessionTest, TheHintPointsAlongTheRouteAndBackOutOfABranch)
+{
+    newMazeDrawn();
+    const std::vector<int> route = routeKeys();
+    int branches = 0;
+    for (const int routeKey : route) {
+        const auto hint = NextStepTowardsExit(session.state().Maze, session.walk(), session.kit());
+        ASSERT_TRUE(hint.has_value());
+        ASSERT_EQ(keyFor(*hint), routeKey) << "on the route, the hint follows it";
+        // Off the route by one step where the maze allows it, the hint leads back.
+        const WalkState onRoute = session.walk();
+        for (std::size_t d = 0; d < session.kit().steps().DX.size(); ++d) {
+            const int key = keyFor(static_cast<int>(d));
+            if (key == routeKey || session.key(key) != KeyOutcome::Consumed)
+                continue;
+            if (session.walk().PosX == onRoute.PosX && session.walk().PosY == onRoute.PosY)
+                continue; // a bump
+            ++branches;
+            const auto back = NextStepTowardsExit(session.state().Maze, session.walk(), session.kit());
+            ASSERT_TRUE(back.has_value());
+            session.key(keyFor(*back));
+            ASSERT_EQ(session.walk().PosX, onRoute.PosX);
+            ASSERT_EQ(session.walk().PosY, onRoute.PosY);
+            break;
+        }
+        session.key(routeKey);
+    }
+    EXPECT_GT(branches, 0) << "the maze has side branches along its route";
+    EXPECT_TRUE(session.run().exitReached());
+    EXPECT_FALSE(NextStepTowardsExit(session.state().Maze, session.walk(), session.kit())) << "out: no hint";
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, MazeSessionTest, testing_support::BothStyles(), testing_support::StyleCaseName());
