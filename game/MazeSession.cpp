@@ -2,6 +2,7 @@
 
 #include "game/StyleKits.h"
 #include "game/TimerDispatch.h"
+#include "game/WalkGuide.h"
 #include "render/DriverHost.h"
 #include "render/MazePalette.h"
 
@@ -23,11 +24,7 @@ public:
     void paletteOn() override {}
     void paletteOff() override {}
     void clearSurface() override { session_.display_.clearPicture(); }
-    void mazeMade() override
-    {
-        const MazeWindowState& s = session_.state_;
-        StartWalk(session_.walk_, s.Maze, kit(), s.Settings.HedgeThickness);
-    }
+    void mazeMade() override { session_.startWalk(); }
     void replayPath() override
     {
         const MazeWindowState& s = session_.state_;
@@ -93,21 +90,29 @@ bool MazeSession::newMaze(std::string seed)
     return restart();
 }
 
+void MazeSession::startWalk()
+{
+    StartWalk(walk_, state_.Maze, kit(), state_.Settings.HedgeThickness);
+    counts_ = {};
+}
+
 void MazeSession::takeMaze(Maze maze)
 {
     state_.Maze = std::move(maze);
-    StartWalk(walk_, state_.Maze, kit(), state_.Settings.HedgeThickness);
+    startWalk();
 }
 
 bool MazeSession::eraseWalk()
 {
     EraseWalk(walk_, state_.Run, state_.Maze, kit(), state_.Settings.HedgeThickness);
+    counts_ = {};
     return restart();
 }
 
 void MazeSession::showSolution()
 {
     state_.Run.showSolution();
+    counts_.solutionShown = true;
     if (state_.Run.phase() == Phase::Finished && !state_.Run.active())
         host_->drawSolution();
 }
@@ -116,10 +121,23 @@ KeyOutcome MazeSession::key(int virtualKey)
 {
     const bool reached = state_.Run.exitReached();
     const WalkScene scene{state_.Maze.Dims, state_.ViewParams, kit(), display_.canvas(), sounds_};
+    const GridCell from{walk_.PosX, walk_.PosY};
     const KeyOutcome outcome = HandleWalkKey(walk_, state_.Run, scene, virtualKey);
+    if (from != GridCell{walk_.PosX, walk_.PosY})
+        ++counts_.steps;
     if (!reached && state_.Run.exitReached())
         display_.exitReached();
     return outcome;
+}
+
+std::optional<int> MazeSession::hint()
+{
+    if (!state_.Run.walkable())
+        return std::nullopt;
+    const std::optional<int> direction = NextStepTowardsExit(state_.Maze, walk_, kit());
+    if (direction)
+        ++counts_.hints;
+    return direction;
 }
 
 void MazeSession::close()

@@ -8,6 +8,7 @@
 #include "render/StyleKit.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace orbivane {
@@ -17,6 +18,14 @@ namespace orbivane {
 // it while a verb says a run is going; what happens at the end of a run is decided here.
 class MazeSession {
 public:
+    // What a walk has done since it started: its steps from cell to cell (a bump is none, a
+    // step back is one), the hints asked for, and whether the solution was shown.
+    struct WalkCounts {
+        int steps = 0;
+        int hints = 0;
+        bool solutionShown = false;
+    };
+
     MazeSession(SecondsClock& clock, SoundCues& sounds, SessionDisplay& display);
     ~MazeSession();
     MazeSession(const MazeSession&) = delete;
@@ -48,6 +57,9 @@ public:
     void hideSolution() { state_.Run.hideSolution(); }
     // One key of the walk.
     KeyOutcome key(int virtualKey);
+    // The direction (an index of the kit's step table) of the next step towards the exit from
+    // where the walker stands, counted as a hint; none once out or before a maze is drawn.
+    std::optional<int> hint();
     // Nothing is drawn until the next verb (the window is too small to draw in).
     void stopDrawing() { state_.Run.stop(); }
     // For good: no run starts again, and the grids are released.
@@ -63,15 +75,20 @@ public:
     const MazeWindowState& state() const { return state_; }
     const WalkState& walk() const { return walk_; }
     const DrawingRun& run() const { return state_.Run; }
+    const WalkCounts& counts() const { return counts_; }
 
 private:
     class Host;
+
+    // A fresh walk on the maze: the walker at the start and nothing counted.
+    void startWalk();
 
     SoundCues& sounds_;
     SessionDisplay& display_;
     const StyleKit* kit_;
     MazeWindowState state_;
     WalkState walk_;
+    WalkCounts counts_;
     std::unique_ptr<Host> host_;
 };
 

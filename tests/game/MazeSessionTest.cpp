@@ -198,6 +198,59 @@ TEST_P(MazeSessionTest, TheHintPointsAlongTheRouteAndBackOutOfABranch)
     EXPECT_FALSE(NextStepTowardsExit(session.state().Maze, session.walk(), session.kit())) << "out: no hint";
 }
 
+TEST_P(MazeSessionTest, StepsCountMovesFromCellToCellAStepBackIncludedButNoBump)
+{
+    newMazeDrawn();
+    const StepTable table = session.kit().steps();
+    const auto directionOf = [&](int key) { return session.kit().walkKey(key).direction; };
+    const auto reverseOf = [&](int direction) {
+        for (std::size_t d = 0; d < table.DX.size(); ++d)
+            if (table.DX[d] == -table.DX[static_cast<std::size_t>(direction)] &&
+                table.DY[d] == -table.DY[static_cast<std::size_t>(direction)])
+                return keyFor(static_cast<int>(d));
+        return 0;
+    };
+    const int first = routeKeys().front();
+    session.key(first);
+    EXPECT_EQ(session.counts().steps, 1);
+    session.key(reverseOf(directionOf(first)));
+    EXPECT_EQ(session.counts().steps, 2) << "a step back is a step";
+    // Every direction from the start: a bump stays, a step goes and comes back.
+    int bumps = 0;
+    int moves = 0;
+    for (std::size_t d = 0; d < table.DX.size(); ++d) {
+        const WalkState before = session.walk();
+        ASSERT_EQ(session.key(keyFor(static_cast<int>(d))), KeyOutcome::Consumed);
+        if (session.walk().PosX == before.PosX && session.walk().PosY == before.PosY) {
+            ++bumps;
+            continue;
+        }
+        session.key(reverseOf(static_cast<int>(d)));
+        moves += 2;
+    }
+    EXPECT_GE(bumps, 1) << "the start is closed towards the entrance at least";
+    EXPECT_EQ(session.counts().steps, 2 + moves) << "a bump is no step";
+}
+
+TEST_P(MazeSessionTest, HintsAndTheSolutionAreCountedUntilTheWalkStartsAgain)
+{
+    newMazeDrawn();
+    ASSERT_TRUE(session.hint().has_value());
+    ASSERT_TRUE(session.hint().has_value());
+    EXPECT_EQ(session.counts().hints, 2);
+    session.showSolution();
+    EXPECT_TRUE(session.counts().solutionShown);
+    EXPECT_FALSE(session.hint()) << "no hint while the solution stops the walk";
+    ASSERT_TRUE(session.eraseWalk());
+    session.drawToEnd();
+    EXPECT_EQ(session.counts().hints, 0);
+    EXPECT_FALSE(session.counts().solutionShown);
+    session.key(routeKeys().front());
+    ASSERT_TRUE(session.newMaze("another"));
+    session.drawToEnd();
+    EXPECT_EQ(session.counts().steps, 0) << "a new maze, a new walk";
+}
+
 INSTANTIATE_TEST_SUITE_P(Styles, MazeSessionTest, testing_support::BothStyles(), testing_support::StyleCaseName());
 
 } // namespace
