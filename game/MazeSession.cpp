@@ -50,8 +50,9 @@ private:
     SecondsClock& clock_;
 };
 
-MazeSession::MazeSession(SecondsClock& clock, SoundCues& sounds, SessionDisplay& display)
-    : sounds_(sounds), display_(display), kit_(&KitFor(MazeStyle::Classic)), host_(std::make_unique<Host>(*this, clock))
+MazeSession::MazeSession(SecondsClock& clock, SoundCues& sounds, SessionDisplay& display, MonotonicClock& time)
+    : sounds_(sounds), display_(display), kit_(&KitFor(MazeStyle::Classic)), clock_(time),
+      host_(std::make_unique<Host>(*this, clock))
 {
 }
 
@@ -94,6 +95,8 @@ void MazeSession::startWalk()
 {
     StartWalk(walk_, state_.Maze, kit(), state_.Settings.HedgeThickness);
     counts_ = {};
+    clock_.reset();
+    paused_ = false;
 }
 
 void MazeSession::takeMaze(Maze maze)
@@ -106,6 +109,8 @@ bool MazeSession::eraseWalk()
 {
     EraseWalk(walk_, state_.Run, state_.Maze, kit(), state_.Settings.HedgeThickness);
     counts_ = {};
+    clock_.reset();
+    paused_ = false;
     return restart();
 }
 
@@ -119,25 +124,49 @@ void MazeSession::showSolution()
 
 KeyOutcome MazeSession::key(int virtualKey)
 {
+    if (paused_ && kit().walkKey(virtualKey).kind != WalkKeyMeaning::Kind::None)
+        return KeyOutcome::Consumed; // a walk key, taken and doing nothing
     const bool reached = state_.Run.exitReached();
     const WalkScene scene{state_.Maze.Dims, state_.ViewParams, kit(), display_.canvas(), sounds_};
     const GridCell from{walk_.PosX, walk_.PosY};
     const KeyOutcome outcome = HandleWalkKey(walk_, state_.Run, scene, virtualKey);
-    if (from != GridCell{walk_.PosX, walk_.PosY})
+    if (from != GridCell{walk_.PosX, walk_.PosY}) {
         ++counts_.steps;
-    if (!reached && state_.Run.exitReached())
+        clock_.start();
+    }
+    if (!reached && state_.Run.exitReached()) {
+        clock_.stop();
         display_.exitReached();
+    }
     return outcome;
 }
 
 std::optional<int> MazeSession::hint()
 {
-    if (!state_.Run.walkable())
+    if (!state_.Run.walkable() || paused_)
         return std::nullopt;
     const std::optional<int> direction = NextStepTowardsExit(state_.Maze, walk_, kit());
     if (direction)
         ++counts_.hints;
     return direction;
+}
+
+void MazeSession::setPaused(bool paused)
+{
+    paused_ = paused;
+    clock_.setPaused(paused);
+}
+
+int MazeSession::shortestRouteSteps() const
+{
+    return ShortestRouteSteps(state_.Maze, kit());
+}
+
+std::optional<FinishedWalk> MazeSession::finishedWalk() const
+{
+    if (!state_.Run.exitReached())
+        return std::nullopt;
+    return FinishedWalk{clock_.elapsedMs(), counts_.steps, counts_.hints > 0 || counts_.solutionShown};
 }
 
 void MazeSession::close()

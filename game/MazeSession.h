@@ -1,7 +1,10 @@
 #pragma once
 
+#include "game/MonotonicClock.h"
+#include "game/RecordBook.h"
 #include "game/SessionDisplay.h"
 #include "game/Walk.h"
+#include "game/WalkClock.h"
 #include "game/WalkState.h"
 #include "maze/SecondsClock.h"
 #include "render/MazeWindowState.h"
@@ -26,7 +29,8 @@ public:
         bool solutionShown = false;
     };
 
-    MazeSession(SecondsClock& clock, SoundCues& sounds, SessionDisplay& display);
+    // The walk is timed on time; the maze chooser's budget on clock.
+    MazeSession(SecondsClock& clock, SoundCues& sounds, SessionDisplay& display, MonotonicClock& time = SharedSteadyClock());
     ~MazeSession();
     MazeSession(const MazeSession&) = delete;
     MazeSession& operator=(const MazeSession&) = delete;
@@ -60,6 +64,11 @@ public:
     // The direction (an index of the kit's step table) of the next step towards the exit from
     // where the walker stands, counted as a hint; none once out or before a maze is drawn.
     std::optional<int> hint();
+    // A paused game takes no walk key and no hint, and its clock holds; so does the clock of
+    // a window that is not the active one.
+    void setPaused(bool paused);
+    bool paused() const { return paused_; }
+    void setActive(bool active) { clock_.setActive(active); }
     // Nothing is drawn until the next verb (the window is too small to draw in).
     void stopDrawing() { state_.Run.stop(); }
     // For good: no run starts again, and the grids are released.
@@ -76,6 +85,11 @@ public:
     const WalkState& walk() const { return walk_; }
     const DrawingRun& run() const { return state_.Run; }
     const WalkCounts& counts() const { return counts_; }
+    const WalkClock& walkClock() const { return clock_; }
+    // The steps of the shortest way out of the maze drawn; 0 before one is.
+    int shortestRouteSteps() const;
+    // The walk just ended at the exit, as the records judge it; none before the exit.
+    std::optional<FinishedWalk> finishedWalk() const;
 
 private:
     class Host;
@@ -89,6 +103,8 @@ private:
     MazeWindowState state_;
     WalkState walk_;
     WalkCounts counts_;
+    WalkClock clock_;
+    bool paused_ = false;
     std::unique_ptr<Host> host_;
 };
 

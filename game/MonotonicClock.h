@@ -23,4 +23,11 @@ public:
     }
 };
 
+// One steady clock for whoever does not bring its own.
+inline MonotonicClock& SharedSteadyClock()
+{
+    static SteadyClock clock;
+    return clock;
+}
+
 } // namespace orbivane

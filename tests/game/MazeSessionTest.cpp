@@ -31,6 +31,12 @@ public:
 
 using RecordingSounds = testing_support::RecordingCues;
 
+class FakeTime final : public MonotonicClock {
+public:
+    std::int64_t milliseconds() override { return now; }
+    std::int64_t now = 1000;
+};
+
 // A session of one style, with a clock that lets the chooser try one candidate per maze.
 class MazeSessionTest : public testing::TestWithParam<MazeStyle> {
 protected:
@@ -83,7 +89,8 @@ protected:
     testing_support::SteppingClock clock;
     RecordingSounds sounds;
     RecordingDisplay display;
-    MazeSession session{clock, sounds, display};
+    FakeTime time;
+    MazeSession session{clock, sounds, display, time};
 };
 
 TEST_P(MazeSessionTest, ANewMazeIsDrawnThenItsWalkStartsAndTheCommandsComeBackOnce)
@@ -249,6 +256,48 @@ TEST_P(MazeSessionTest, HintsAndTheSolutionAreCountedUntilTheWalkStartsAgain)
     ASSERT_TRUE(session.newMaze("another"));
     session.drawToEnd();
     EXPECT_EQ(session.counts().steps, 0) << "a new maze, a new walk";
+}
+
+TEST_P(MazeSessionTest, TheWalkIsTimedFromItsFirstStepToTheExitLessThePauses)
+{
+    newMazeDrawn();
+    const std::vector<int> route = routeKeys();
+    time.now += 5000;
+    EXPECT_EQ(session.walkClock().elapsedMs(), 0) << "no step yet";
+    session.key(route[0]);
+    time.now += 1000;
+    session.setPaused(true);
+    const WalkState held = session.walk();
+    EXPECT_EQ(session.key(route[1 % route.size()]), KeyOutcome::Consumed);
+    EXPECT_EQ(session.walk().PosX, held.PosX) << "a paused game takes no step";
+    EXPECT_FALSE(session.hint());
+    time.now += 60000;
+    session.setPaused(false);
+    session.setActive(false);
+    time.now += 30000;
+    session.setActive(true);
+    for (std::size_t i = 1; i < route.size(); ++i) {
+        time.now += 100;
+        session.key(route[i]);
+    }
+    const auto walk = session.finishedWalk();
+    ASSERT_TRUE(walk.has_value());
+    EXPECT_EQ(walk->ms, 1000 + 100 * static_cast<std::int64_t>(route.size() - 1));
+    EXPECT_EQ(walk->steps, static_cast<int>(route.size()));
+    EXPECT_EQ(walk->steps, session.shortestRouteSteps());
+    EXPECT_FALSE(walk->aided);
+    time.now += 5000;
+    EXPECT_EQ(session.finishedWalk()->ms, walk->ms) << "the time stops at the exit";
+}
+
+TEST_P(MazeSessionTest, AHintMakesTheWalkAidedAndNoRecord)
+{
+    newMazeDrawn();
+    ASSERT_TRUE(session.hint());
+    for (const int key : routeKeys())
+        session.key(key);
+    ASSERT_TRUE(session.finishedWalk());
+    EXPECT_TRUE(session.finishedWalk()->aided);
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, MazeSessionTest, testing_support::BothStyles(), testing_support::StyleCaseName());
