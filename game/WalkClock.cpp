@@ -62,6 +62,14 @@ void WalkClock::restore(std::int64_t takenMs)
     paused_ = true;
 }
 
+std::string FormatWalkTime(std::int64_t ms)
+{
+    const std::int64_t tenths = (ms < 0 ? 0 : ms) / 100;
+    const std::int64_t seconds = tenths / 10 % 60;
+    return std::to_string(tenths / 600) + (seconds < 10 ? ":0" : ":") + std::to_string(seconds) + '.' +
+           std::to_string(tenths % 10);
+}
+
 std::int64_t WalkClock::elapsedMs() const
 {
     if (!running())

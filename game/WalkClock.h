@@ -3,6 +3,7 @@
 #include "game/MonotonicClock.h"
 
 #include <cstdint>
+#include <string>
 
 namespace orbivane {
 
@@ -41,5 +42,8 @@ private:
     bool paused_ = false;
     bool active_ = true;
 };
+
+// A walk's time as the player reads it: minutes, seconds and tenths, "m:ss.t".
+std::string FormatWalkTime(std::int64_t ms);
 
 } // namespace orbivane

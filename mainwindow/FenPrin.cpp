@@ -6,6 +6,7 @@
 #include "mainwindow/DisplaySync.h"
 #include "mainwindow/KeyCodes.h"
 #include "mainwindow/MenuMark.h"
+#include "mainwindow/PlayerAids.h"
 #include "mainwindow/StyleMenu.h"
 #include "settings/Preferences.h"
 #include "settings/SettingValues.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMessageBox>
 
@@ -76,6 +78,8 @@ FenPrin::FenPrin(SettingsStore& store, General& general, SecondsClock& clock, So
     connectMenus();
     connectColourCommands();
     InstallCommandShortcuts(*this, c_, [this] { HidePopUps(); });
+    aids_ = new PlayerAids(*this, *view_, store_, *c_.CmdNouveau, {});
+    view_->setCoveredTop(c_.Forme3->geometry().bottom() + 1);
     new WindowMover(*c_.CmdDeplaceFen, *this);
 }
 
@@ -94,6 +98,7 @@ void FenPrin::load(QWidget* startWindow)
     ProcCoulDefUtil();
     readTooltips();
     readSounds();
+    aids_->load();
     readMazeValues();
     applyDepth();
     markPreset();
@@ -201,7 +206,14 @@ void FenPrin::keyPressEvent(QKeyEvent* event)
         return;
     }
     const int key = VirtualKeyFromQt(event->key(), event->modifiers());
+    if (key != 0 && event->isAutoRepeat() && event->timestamp() < repeatsHeldUntil_) {
+        event->accept(); // queued while a clip played: a held key walks one step per clip
+        return;
+    }
+    QElapsedTimer handling;
+    handling.start();
     const KeyOutcome outcome = key == 0 ? KeyOutcome::Ignored : view_->walkKey(key);
+    repeatsHeldUntil_ = event->timestamp() + static_cast<quint64>(handling.elapsed());
     if (outcome == KeyOutcome::Ignored) {
         QWidget::keyPressEvent(event);
         return;

@@ -27,6 +27,8 @@ namespace orbivane {
 // The main window: a borderless frame of gradient buttons around the maze picture, the
 // command column and three pop-up menus. The picture is its MazeView; the window steers it
 // from its commands, its size and its keys.
+class PlayerAids;
+
 class FenPrin : public QWidget, public zibpanel::ZibPanelHost {
     Q_OBJECT
 
@@ -145,6 +147,9 @@ private:
 
     std::unique_ptr<WorkspaceProbe> workspace_ = std::make_unique<NoWorkspaceProbe>();
     bool hiddenByWorkspace_ = false;
+    PlayerAids* aids_ = nullptr;
+    // A repeat of a held key stamped before this was sent while a clip held the window.
+    quint64 repeatsHeldUntil_ = 0;
 
     WindowOpener opener_;
 };

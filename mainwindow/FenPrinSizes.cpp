@@ -1,6 +1,7 @@
 // The main window's sizes: its two layouts, the resize handler and the minimise rules.
 #include "mainwindow/FenPrin.h"
 
+#include "mainwindow/PlayerAids.h"
 #include "widgets/Twips.h"
 
 #include <QGuiApplication>
@@ -87,6 +88,8 @@ void FenPrin::resizeEvent(QResizeEvent*)
 void FenPrin::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && aids_)
+        aids_->windowActivated(isActiveWindow());
     if (event->type() != QEvent::WindowStateChange)
         return;
     const bool wasMinimised = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;

@@ -1,5 +1,7 @@
 #include "mainwindow/MazeView.h"
 
+#include "render/Projection.h"
+
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -16,7 +18,11 @@ public:
     WindowGeometry pixelGeometry() const override { return geometry().scaled(view_.surface_.devicePixelRatio()); }
     void clearPicture() override { view_.canvas_->clear(view_.background_); }
     void showProgress() override { view_.update(); } // the slice ends; the event loop shows it
-    void runFinished() override { Q_EMIT view_.runFinished(); }
+    void runFinished() override
+    {
+        view_.shortestSteps_ = view_.session_.shortestRouteSteps();
+        Q_EMIT view_.runFinished();
+    }
     void exitReached() override { Q_EMIT view_.exitReached(); }
 
 private:
@@ -36,6 +42,19 @@ MazeView::MazeView(SecondsClock& clock, SoundCues& sounds, std::function<WindowG
     timer1_.setSingleShot(true);
     timer1_.setInterval(1);
     connect(&timer1_, &QTimer::timeout, this, &MazeView::tick);
+    hintTimer_.setSingleShot(true);
+    hintTimer_.setInterval(HintShownMs);
+    connect(&hintTimer_, &QTimer::timeout, this, [this] {
+        hint_.reset();
+        update();
+    });
+    // The clock shows tenths: a repaint each tenth while it runs.
+    clockTimer_.setInterval(100);
+    connect(&clockTimer_, &QTimer::timeout, this, [this] {
+        if (layerOn_ && session_.walkClock().running())
+            update();
+    });
+    clockTimer_.start();
 }
 
 MazeView::~MazeView()
@@ -56,6 +75,7 @@ void MazeView::requestNewMaze(std::string seed)
 {
     if (session_.run().closing())
         return;
+    clearWalkAids();
     Q_EMIT runStarted();
     if (session_.newMaze(std::move(seed)))
         timer1_.start();
@@ -98,6 +118,7 @@ KeyOutcome MazeView::walkKey(int virtualKey)
 
 void MazeView::eraseWalk()
 {
+    clearWalkAids();
     Q_EMIT runStarted();
     if (session_.eraseWalk())
         timer1_.start();
@@ -126,7 +147,84 @@ void MazeView::paintEvent(QPaintEvent*)
 {
     // The surface already holds the picture; a repaint the window system asks for only shows it.
     canvas_->flush();
-    QPainter(this).drawImage(0, 0, surface_);
+    QPainter painter(this);
+    painter.drawImage(0, 0, surface_);
+    if (layerOn_)
+        PlayerLayer::paint(painter, layerPicture());
+}
+
+void MazeView::clearWalkAids()
+{
+    banner_.reset();
+    hint_.reset();
+    hintTimer_.stop();
+}
+
+void MazeView::setLayerOn(bool on)
+{
+    layerOn_ = on;
+    update();
+}
+
+void MazeView::showHint()
+{
+    hint_ = session_.hint();
+    if (hint_)
+        hintTimer_.start();
+    update();
+}
+
+void MazeView::setPaused(bool paused)
+{
+    session_.setPaused(paused);
+    update();
+}
+
+void MazeView::setBanner(std::optional<WalkBanner> banner)
+{
+    banner_ = std::move(banner);
+    update();
+}
+
+void MazeView::setBest(const QString& best)
+{
+    best_ = best;
+    update();
+}
+
+QPointF MazeView::onScreen(ModelXY at) const
+{
+    const View& view = session_.state().ViewParams;
+    const Point p = ProjectPoint({at.x, at.y, view.HedgeHeight}, view);
+    return QPointF(p.x, p.y) / surface_.devicePixelRatio();
+}
+
+LayerPicture MazeView::layerPicture() const
+{
+    const WindowGeometry g = geometry_();
+    LayerPicture picture;
+    picture.area = QRectF(g.areaLeft(), coveredTop_, g.areaWidth(), g.areaHeight() - coveredTop_);
+    picture.clock = QString::fromStdString(FormatWalkTime(session_.walkClock().elapsedMs()));
+    picture.steps = session_.counts().steps;
+    picture.shortest = shortestSteps_;
+    picture.best = best_;
+    picture.banner = banner_;
+    picture.paused = session_.paused();
+    // The veil in the window's colour, its text in black or white, whichever stands out.
+    picture.veil = QColor(background_.r, background_.g, background_.b);
+    picture.veilText = picture.veil.lightnessF() > 0.55 ? Qt::black : Qt::white;
+    picture.devicePixelRatio = surface_.devicePixelRatio();
+    const bool drawn = session_.run().phase() == Phase::Finished && !session_.run().active();
+    const WalkState& walk = session_.walk();
+    if (!drawn || walk.Trail.empty())
+        return picture;
+    picture.walker = onScreen({walk.PosXf, walk.PosYf});
+    if (hint_) {
+        const StepTable steps = kit().steps();
+        const auto d = static_cast<std::size_t>(*hint_);
+        picture.hintTo = onScreen(kit().stepCentre({walk.PosXf, walk.PosYf}, steps.DX[d], steps.DY[d]));
+    }
+    return picture;
 }
 
 QImage MazeView::makeSurface(QSize logical, const QColor& fill) const

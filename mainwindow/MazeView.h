@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/MazeSession.h"
+#include "mainwindow/PlayerLayer.h"
 #include "maze/SecondsClock.h"
 #include "render/View.h"
 #include "render/qt/QImageCanvas.h"
@@ -11,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace orbivane {
@@ -23,6 +25,9 @@ class MazeView final : public QWidget {
     Q_OBJECT
 
 public:
+    // How long a hint shows.
+    static constexpr int HintShownMs = 2000;
+
     MazeView(SecondsClock& clock, SoundCues& sounds, std::function<WindowGeometry()> geometry, QWidget* parent);
     ~MazeView() override;
 
@@ -58,6 +63,27 @@ public:
     // Puts what has been drawn on the screen now, before something holds the window.
     void showNow();
 
+    // --- the player's layer, drawn over the picture ------------------------------------------
+
+    void setLayerOn(bool on);
+    bool layerOn() const { return layerOn_; }
+    // The direction of the next step out, for a moment.
+    void showHint();
+    bool hintShown() const { return hint_.has_value(); }
+    void setPaused(bool paused);
+    bool paused() const { return session_.paused(); }
+    // The window is the active one or not: the walk's clock runs only while it is.
+    void setActive(bool active) { session_.setActive(active); }
+    // The banner of a finished walk, until the next maze or erase.
+    void setBanner(std::optional<WalkBanner> banner);
+    bool bannerShown() const { return banner_.has_value(); }
+    // The best time kept for the style and size shown, or empty.
+    void setBest(const QString& best);
+    // What the layer shows now.
+    LayerPicture layerPicture() const;
+    // How far down the window's frame covers the picture; the layer keeps below it.
+    void setCoveredTop(int top) { coveredTop_ = top; }
+
     // The stored choices the maze is sized and seen with.
     HedgeSettings& settings() { return session_.settings(); }
     const MazeSession& session() const { return session_; }
@@ -83,6 +109,10 @@ private:
 
     void tick();
     void clearPicture();
+    // A new walk: no banner, no hint.
+    void clearWalkAids();
+    // A model point of the walk on the view, in logical pixels.
+    QPointF onScreen(ModelXY at) const;
     // A surface covering the given logical size in the screen's own pixels, filled with one colour.
     QImage makeSurface(QSize logical, const QColor& fill) const;
 
@@ -93,6 +123,14 @@ private:
     std::unique_ptr<Display> display_;
     MazeSession session_;
     QTimer timer1_;
+    bool layerOn_ = true;
+    std::optional<int> hint_;
+    QTimer hintTimer_;
+    QTimer clockTimer_;
+    std::optional<WalkBanner> banner_;
+    QString best_;
+    int shortestSteps_ = 0; // of the maze drawn, found once its run ends
+    int coveredTop_ = 0;
 };
 
 } // namespace orbivane

@@ -26,6 +26,7 @@ enum class Setting {
     Style,
     Perspective,
     WindowSize,
+    PlayerAids,
 };
 
 enum class SettingForm {
@@ -50,7 +51,7 @@ struct SettingSpec {
     constexpr bool ranged() const { return minimum < maximum; }
 };
 
-inline constexpr std::array<SettingSpec, 18> SettingsTable{{
+inline constexpr std::array<SettingSpec, 19> SettingsTable{{
     {Setting::GradStart, "Couleurs de l'interface", "Début du dégradé", SettingForm::Colour, "&H808000"},
     {Setting::GradEnd, "Couleurs de l'interface", "Fin du dégradé", SettingForm::Colour, "&HE0E0E0"},
     {Setting::ButtonText, "Couleurs de l'interface", "Texte des boutons", SettingForm::Colour, "&H808000"},
@@ -69,6 +70,7 @@ inline constexpr std::array<SettingSpec, 18> SettingsTable{{
     {Setting::Style, "Style", "Style", SettingForm::Letter, "C"},
     {Setting::Perspective, "Perspective", "Perspective", SettingForm::Integer, "30", 30, 60},
     {Setting::WindowSize, "Taille de la fenêtre", "Valeur", SettingForm::Flag, "Non"},
+    {Setting::PlayerAids, "Aides du joueur", "Valeur", SettingForm::Flag, "Oui"},
 }};
 
 constexpr const SettingSpec& specOf(Setting setting)

@@ -70,6 +70,15 @@ INSTANTIATE_TEST_SUITE_P(
                     ClockCase{"ATimeThatGoesBackCountsNothing", {{6000, start}}, 4000, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(WalkTimeText, IsMinutesSecondsAndTenthsRoundedDown)
+{
+    EXPECT_EQ(FormatWalkTime(0), "0:00.0");
+    EXPECT_EQ(FormatWalkTime(9999), "0:09.9");
+    EXPECT_EQ(FormatWalkTime(61250), "1:01.2");
+    EXPECT_EQ(FormatWalkTime(3600000), "60:00.0");
+    EXPECT_EQ(FormatWalkTime(-5), "0:00.0");
+}
+
 TEST(WalkClockRestore, ATakenUpWalkWaitsPausedWithItsTime)
 {
     FakeMonotonicClock time;

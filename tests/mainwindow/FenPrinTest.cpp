@@ -459,6 +459,7 @@ TEST_F(FenPrinTest, WhatHasBeenDrawnIsOnTheScreenBeforeEachSoundHoldsTheWindow)
                 behind += qRgb(qRed(shown.pixel(x, y)), qGreen(shown.pixel(x, y)), qBlue(shown.pixel(x, y))) !=
                           qRgb(qRed(drawn.pixel(x, y)), qGreen(drawn.pixel(x, y)), qBlue(drawn.pixel(x, y)));
     };
+    store->setFlag(Setting::PlayerAids, false); // the screen then shows the picture alone
     start();
     for (Qt::Key key : routeKeys(maze(), false))
         QTest::keyClick(window.get(), key);
