@@ -190,6 +190,34 @@ void SettingsStore::DeleteAllSettings()
     saveNow();
 }
 
+QStringList SettingsStore::keysOf(const QString& section) const
+{
+    if (!memory_) {
+        settings_->beginGroup(section);
+        const QStringList keys = settings_->allKeys();
+        settings_->endGroup();
+        return keys;
+    }
+    const QString prefix = keyPath(section, QString());
+    QStringList keys;
+    for (auto it = memory_->cbegin(); it != memory_->cend(); ++it)
+        if (it.key().startsWith(prefix))
+            keys.append(it.key().mid(prefix.size()));
+    keys.sort();
+    return keys;
+}
+
+void SettingsStore::removeSection(const QString& section)
+{
+    if (!readyToWrite()) {
+        const QString prefix = keyPath(section, QString());
+        memory_->removeIf([&prefix](const auto& entry) { return entry.key().startsWith(prefix); });
+        return;
+    }
+    settings_->remove(section);
+    saveNow();
+}
+
 void SettingsStore::saveNow()
 {
     settings_->sync();

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <cstdint>
@@ -38,6 +39,10 @@ public:
     QString ReadSetting(const QString& section, const QString& key, const QString& defaultText) const;
     void WriteSetting(const QString& section, const QString& key, const QString& text);
     void DeleteAllSettings();
+    // The keys of a section, sorted; a key below a sub-group keeps its "group/key" path.
+    QStringList keysOf(const QString& section) const;
+    // Removes a section and every key in it.
+    void removeSection(const QString& section);
 
     // The stored text of a setting, or its default.
     QString text(Setting setting) const;

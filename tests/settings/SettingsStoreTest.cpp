@@ -565,6 +565,44 @@ TEST_F(SettingsStoreTest, AnUnwritableStoreKeepsValuesInMemoryAndSaysSoOnce)
     EXPECT_EQ(err.find("cannot save"), err.rfind("cannot save")) << "reported once: " << err;
 }
 
+// Where the store keeps its values: its file, or memory once the lock cannot be used.
+enum class Keeping { File, Memory };
+
+void PrintTo(Keeping k, std::ostream* out)
+{
+    *out << (k == Keeping::File ? "File" : "Memory");
+}
+
+class SectionTest : public SettingsStoreTest, public testing::WithParamInterface<Keeping> {};
+
+TEST_P(SectionTest, ListsAndRemovesTheKeysOfOneSectionOnly)
+{
+    writeFile("[Records]\nN15x10=b\nC24x18=a\n[RecordsOld]\nC1x1=c\n[Style]\nStyle=N\n");
+    if (GetParam() == Keeping::Memory) {
+        ASSERT_TRUE(QDir().mkdir(path() + QStringLiteral(".lock")));
+    }
+    testing::internal::CaptureStderr();
+    SettingsStore store(path());
+    store.WriteSetting(QStringLiteral("Records"), QStringLiteral("sub/key"), QStringLiteral("d"));
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(store.inMemory(), GetParam() == Keeping::Memory);
+
+    const QString section = QStringLiteral("Records");
+    EXPECT_EQ(store.keysOf(section), (QStringList{QStringLiteral("C24x18"), QStringLiteral("N15x10"), QStringLiteral("sub/key")}));
+    EXPECT_EQ(store.keysOf(QStringLiteral("Nowhere")), QStringList());
+    store.removeSection(section);
+    EXPECT_EQ(store.keysOf(section), QStringList());
+    EXPECT_EQ(store.ReadSetting(QStringLiteral("RecordsOld"), QStringLiteral("C1x1"), {}), QStringLiteral("c"));
+    EXPECT_EQ(store.text(Setting::Style), QStringLiteral("N"));
+    if (GetParam() == Keeping::File) {
+        SettingsStore restarted(path());
+        EXPECT_EQ(restarted.keysOf(section), QStringList()) << "the removal reached the file";
+        EXPECT_EQ(restarted.keysOf(QStringLiteral("RecordsOld")), QStringList{QStringLiteral("C1x1")});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keepings, SectionTest, testing::Values(Keeping::File, Keeping::Memory), testing::PrintToStringParamName());
+
 TEST_F(SettingsStoreTest, ACorruptFileStillYieldsItsReadableKeys)
 {
     writeFile("[Style]\nStyle=N\n[Sons\n\x01garbage without an equals sign\n[Perspective]\nPerspective=50\n"
