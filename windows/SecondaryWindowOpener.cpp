@@ -4,6 +4,7 @@
 #include "windows/Apropos.h"
 #include "windows/FenAide.h"
 #include "windows/FenParam.h"
+#include "windows/RecordsWindow.h"
 
 namespace orbivane {
 
@@ -33,6 +34,9 @@ void SecondaryWindowOpener::operator()(SecondaryWindow window) const
         break;
     case SecondaryWindow::About:
         opened = new Apropos(*mainWindow_, *general_, siteAddress());
+        break;
+    case SecondaryWindow::Records:
+        opened = new RecordsWindow(*mainWindow_, *general_, RecordStore(*store_));
         break;
     }
     if (opened)

@@ -10,8 +10,8 @@ class FenPrin;
 struct General;
 class SettingsStore;
 
-// Builds the parameters, help or about window afresh each time a command of the main window
-// asks for one, and shows it modally over the main window.
+// Builds the parameters, help, about or records window afresh each time a command of the
+// main window asks for one, and shows it modally over the main window.
 class SecondaryWindowOpener {
 public:
     // The web address the about window offers, as the build was configured.

@@ -37,6 +37,10 @@ protected:
             QTest::mouseClick(c().CmdApropos, Qt::LeftButton);
             QTest::mouseClick(c().CmdApropos2, Qt::LeftButton);
             break;
+        case SecondaryWindow::Records:
+            // No button opens it: the main window's key calls the opener, as here.
+            SecondaryWindowOpener(*window, *store, general)(which);
+            break;
         }
     }
 

@@ -42,14 +42,15 @@ struct WindowCase {
 
 using enum InterfaceColour;
 
-const std::vector<Probe> SevenPieceFrame(int height)
+const std::vector<Probe> SevenPieceFrame(int height, int width = 392)
 {
     const int inner = height - 83;
     const int lower = 41 + (inner + 1) / 2 + 2;
+    const int right = width - 39;
     return {
-        {{1, 30}, GradEnd, "Forme1 left"},        {{390, 30}, GradStart, "Forme1 right"},
+        {{1, 30}, GradEnd, "Forme1 left"},        {{width - 2, 30}, GradStart, "Forme1 right"},
         {{1, 50}, GradStart, "Forme2"},           {{1, lower}, GradEnd, "Forme3"},
-        {{353, 50}, GradStart, "Forme4"},         {{353, lower}, GradEnd, "Forme5"},
+        {{right, 50}, GradStart, "Forme4"},       {{right, lower}, GradEnd, "Forme5"},
         {{1, height - 40}, GradStart, "Forme6"},  {{1, height - 10}, GradEnd, "Forme7"},
     };
 }
@@ -94,6 +95,16 @@ const std::vector<WindowCase> Windows{
       {{100, 100}, DisplayBack, "Image1"}},
      {"CmdDeplaceFen", "CmdFermer", "CmdSite"},
      QRect()},
+    {SecondaryWindow::Records, "Records", {560, 300}, "Meilleurs résultats", "CmdFermer",
+     Joined({{{1, 10}, GradStart, "title left"},
+             {{538, 10}, GradEnd, "title right"},
+             {{540, 10}, GradStart, "x left"},
+             {{559, 10}, GradEnd, "x right"},
+             {{43, 240}, GradEnd, "FondRecords left"},
+             {{516, 240}, GradStart, "FondRecords right"}},
+            SevenPieceFrame(300, 560)),
+     {"CmdDeplaceFen", "CmdFermer", "CmdEffacer"},
+     QRect(48, 49, 464, 171)},
 };
 
 class EachWindow : public SecondaryWindowFixture, public testing::WithParamInterface<WindowCase> {
