@@ -6,7 +6,10 @@
 #include <QKeyEvent>
 #include <QTest>
 
+#include <QPainter>
+
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 namespace orbivane {
@@ -116,6 +119,62 @@ TEST_F(PlayerAidsTest, WithTheLayerOffTheWindowShowsThePictureAloneAndTheSwitchI
             differ += (image.pixel(x, y) & 0xFFFFFF) != (drawn.pixel(x, y) & 0xFFFFFF);
     EXPECT_EQ(differ, 0);
 }
+
+TEST_F(PlayerAidsTest, AWindowLeftDuringAWalkIsPausedAndItsClockHolds)
+{
+    start();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    QTest::keyClick(window.get(), routeKeys(maze(), honeycomb()).front());
+    ASSERT_TRUE(view().session().walkClock().running());
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QCoreApplication::processEvents();
+    if (window->isActiveWindow())
+        GTEST_SKIP() << "this platform does not move the activation";
+    EXPECT_TRUE(view().paused()) << "the veil waits for the player's return";
+    EXPECT_FALSE(view().session().walkClock().running());
+}
+
+// The layer's text and plate over the lightest and the darkest picture.
+class LayerContrastTest : public testing::TestWithParam<QRgb> {};
+
+double luminance(const QColor& c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_P(LayerContrastTest, ThePlateKeepsItsTextReadableAndTheMarkerStandsOut)
+{
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(GetParam());
+    LayerPicture picture;
+    picture.area = QRectF(0, 0, 400, 300);
+    picture.clock = QStringLiteral("0:00.0");
+    picture.walker = QPointF(200, 200);
+    QPainter painter(&image);
+    PlayerLayer::paint(painter, picture);
+    painter.end();
+    const QRectF plate = PlayerLayer::platePlace(picture.area);
+    const QColor plateColour = image.pixel(plate.topRight().toPoint() + QPoint(-3, 8));
+    EXPECT_GE(contrast(plateColour, Qt::white), 4.5);
+    const QColor disc = image.pixel(200, 200);
+    const QColor ring = image.pixel(200 + qRound(PlayerLayer::MarkerRadius), 200);
+    EXPECT_GE(std::max(contrast(disc, GetParam()), contrast(ring, GetParam())), 3.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backgrounds, LayerContrastTest,
+                         testing::Values(qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(0, 128, 128), qRgb(110, 230, 80)),
+                         [](const auto& info) { return QStringLiteral("Rgb%1").arg(info.param & 0xFFFFFF, 6, 16, QLatin1Char('0')).toStdString(); });
 
 // A key event as the window system sends it, with its time stamp.
 void sendKey(QWidget& window, Qt::Key key, bool autoRepeat, quint64 timestamp)
