@@ -12,7 +12,9 @@ namespace {
 template <class Int>
 std::optional<Int> number(std::string_view text, Int maximum)
 {
-    if (text.empty() || text.size() > 12 || text.find_first_not_of("0123456789") != std::string_view::npos)
+    // Digits only, and no leading zero: a stored number is written back as it was read.
+    if (text.empty() || text.size() > 12 || text.find_first_not_of("0123456789") != std::string_view::npos ||
+        (text.size() > 1 && text.front() == '0'))
         return std::nullopt;
     Int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -33,15 +35,31 @@ std::vector<std::string_view> fieldsOf(std::string_view text, char separator)
     return fields;
 }
 
+int daysIn(int year, int month)
+{
+    static constexpr int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : Days[month - 1];
+}
+
+// Two digits, "01" to "99", read as a number.
+std::optional<int> twoDigits(std::string_view text)
+{
+    if (text.size() != 2 || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    return (text[0] - '0') * 10 + (text[1] - '0');
+}
+
 bool isDate(std::string_view text)
 {
     const auto fields = fieldsOf(text, '-');
-    if (text.size() != 10 || fields.size() != 3 || fields[0].size() != 4 || fields[1].size() != 2 || fields[2].size() != 2)
+    if (text.size() != 10 || fields.size() != 3 || fields[0].size() != 4)
         return false;
     const auto year = number(fields[0], 9999);
-    const auto month = number(fields[1], 12);
-    const auto day = number(fields[2], 31);
-    return year && month && day && *year >= 1970 && *month >= 1 && *day >= 1;
+    const auto month = twoDigits(fields[1]);
+    const auto day = twoDigits(fields[2]);
+    return year && month && day && *year >= 1970 && *month >= 1 && *month <= 12 && *day >= 1 &&
+           *day <= daysIn(*year, *month);
 }
 
 } // namespace

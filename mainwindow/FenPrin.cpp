@@ -78,7 +78,10 @@ FenPrin::FenPrin(SettingsStore& store, General& general, SecondsClock& clock, So
     connectMenus();
     connectColourCommands();
     InstallCommandShortcuts(*this, c_, [this] { HidePopUps(); });
-    aids_ = new PlayerAids(*this, *view_, store_, *c_.CmdNouveau, {});
+    aids_ = new PlayerAids(*this, *view_, store_, *c_.CmdNouveau, [this] {
+        HidePopUps();
+        open(SecondaryWindow::Records);
+    });
     view_->setCoveredTop(c_.Forme3->geometry().bottom() + 1);
     new WindowMover(*c_.CmdDeplaceFen, *this);
 }

@@ -2,19 +2,16 @@
 
 #include "game/WalkClock.h"
 #include "mainwindow/MazeView.h"
+#include "settings/RecordStore.h"
 #include "settings/SettingsStore.h"
 #include "widgets/ZibBttn.h"
 
 #include <QDate>
 #include <QShortcut>
 
-#include <cstdio>
-
 namespace orbivane {
 
 namespace {
-
-const QString RecordsSection = QStringLiteral("Records");
 
 void addKey(QWidget& window, const QKeySequence& keys, std::function<void()> action)
 {
@@ -40,8 +37,7 @@ void PlayerAids::installKeys(QWidget& window, std::function<void()> openRecords)
     addKey(window, QKeySequence(Qt::Key_I), [this] { toggleLayer(); });
     addKey(window, QKeySequence(Qt::Key_P), [this] { togglePause(); });
     addKey(window, QKeySequence(Qt::Key_H), [this] { hint(); });
-    if (openRecords)
-        addKey(window, QKeySequence(Qt::CTRL | Qt::Key_H), std::move(openRecords));
+    addKey(window, QKeySequence(Qt::CTRL | Qt::Key_H), std::move(openRecords));
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter})
         addKey(window, QKeySequence(key), [this] {
             if (view_.bannerShown() && newMaze_.isEnabled())
@@ -85,21 +81,9 @@ RecordKey PlayerAids::keyOfMazeShown() const
     return {view_.kit().storedLetter(), dims.Cols, dims.Rows};
 }
 
-std::optional<Record> PlayerAids::keptRecord(const RecordKey& key) const
-{
-    const QString name = QString::fromStdString(FormatRecordKey(key));
-    const QString text = store_.ReadSetting(RecordsSection, name, QString());
-    if (text.isEmpty())
-        return std::nullopt;
-    const auto record = ParseRecord(text.left(static_cast<qsizetype>(MaxRecordText) + 1).toStdString());
-    if (!record)
-        std::fprintf(stderr, "orbivane: the damaged record %s is ignored\n", qPrintable(name));
-    return record;
-}
-
 void PlayerAids::showBest()
 {
-    const auto record = keptRecord(keyOfMazeShown());
+    const auto record = RecordStore(store_).find(keyOfMazeShown());
     view_.setBest(record ? QString::fromStdString(FormatWalkTime(record->bestMs)) : QString());
 }
 
@@ -109,11 +93,11 @@ void PlayerAids::walkFinished()
     if (!walk)
         return;
     const RecordKey key = keyOfMazeShown();
-    const std::optional<Record> kept = keptRecord(key);
+    RecordStore records(store_);
+    const std::optional<Record> kept = records.find(key);
     const RecordOutcome outcome = ApplyWalk(kept, *walk, QDate::currentDate().toString(Qt::ISODate).toStdString());
     if (outcome.record && outcome.record != kept)
-        store_.WriteSetting(RecordsSection, QString::fromStdString(FormatRecordKey(key)),
-                            QString::fromStdString(FormatRecord(*outcome.record)));
+        records.write(key, *outcome.record);
     const auto& counts = view_.session().counts();
     view_.setBanner(WalkBanner{QString::fromStdString(FormatWalkTime(walk->ms)), walk->steps,
                                view_.session().shortestRouteSteps(), counts.hints, counts.solutionShown,

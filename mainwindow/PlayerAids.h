@@ -36,7 +36,6 @@ private:
     void walkFinished();
     void showBest();
     RecordKey keyOfMazeShown() const;
-    std::optional<Record> keptRecord(const RecordKey& key) const;
 
     MazeView& view_;
     SettingsStore& store_;

@@ -39,6 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"TimeBeyondAHundredHours", "360000001 61 57 2026-12-13", false},
                     TextCase{"HugeNumber", "99999999999999999999999 61 57 2026-12-13", false},
                     TextCase{"MonthThirteen", "83450 61 57 2026-13-01", false}, TextCase{"ShortDate", "83450 61 57 2026-1-01", false},
+                    TextCase{"LeadingZero", "083450 61 57 2026-12-13", false},
+                    TextCase{"NoThirtyFirstOfFebruary", "83450 61 57 2026-02-31", false},
+                    TextCase{"LeapDay", "83450 61 57 2028-02-29", true}, TextCase{"NoLeapDay", "83450 61 57 2100-02-29", false},
                     TextCase{"DateWithSlashes", "83450 61 57 2026/12/13", false}, TextCase{"ThreeFields", "83450 61 2026-12-13", false},
                     TextCase{"Empty", "", false}, TextCase{"Long", std::string(100, '1'), false},
                     TextCase{"Nul", std::string("83450 61 57 2026-12-1\0", 22), false}),
@@ -48,7 +51,7 @@ TEST(RecordKeys, NameTheStyleAndTheGridAndReadBack)
 {
     EXPECT_EQ(FormatRecordKey({'C', 24, 18}), "C24x18");
     EXPECT_EQ(ParseRecordKey("N15x10"), (RecordKey{'N', 15, 10}));
-    for (const char* bad : {"", "C", "c24x18", "C24X18", "C24x", "Cx18", "C24x18x2", "C0x18", "C99999x2", "C-2x3", "C 2x3"})
+    for (const char* bad : {"", "C", "c24x18", "C24X18", "C24x", "Cx18", "C24x18x2", "C0x18", "C99999x2", "C-2x3", "C 2x3", "C024x18"})
         EXPECT_FALSE(ParseRecordKey(bad)) << bad;
 }
 

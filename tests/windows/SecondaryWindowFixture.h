@@ -38,8 +38,7 @@ protected:
             QTest::mouseClick(c().CmdApropos2, Qt::LeftButton);
             break;
         case SecondaryWindow::Records:
-            // No button opens it: the main window's key calls the opener, as here.
-            SecondaryWindowOpener(*window, *store, general)(which);
+            QTest::keyClick(window.get(), Qt::Key_H, Qt::ControlModifier); // no button opens it
             break;
         }
     }
