@@ -209,14 +209,17 @@ void FenPrin::keyPressEvent(QKeyEvent* event)
         return;
     }
     const int key = VirtualKeyFromQt(event->key(), event->modifiers());
-    if (key != 0 && event->isAutoRepeat() && event->timestamp() < repeatsHeldUntil_) {
-        event->accept(); // queued while a clip played: a held key walks one step per clip
+    if (key != 0 && event->isAutoRepeat() && (event->timestamp() < repeatsHeldUntil_ || key == bumpedKey_)) {
+        event->accept(); // queued while a clip played, or held against a hedge: one step per clip, one bump
         return;
     }
     QElapsedTimer handling;
     handling.start();
+    const int stepsBefore = view_->session().counts().steps;
     const KeyOutcome outcome = key == 0 ? KeyOutcome::Ignored : view_->walkKey(key);
     repeatsHeldUntil_ = event->timestamp() + static_cast<quint64>(handling.elapsed());
+    const bool bumped = outcome == KeyOutcome::Consumed && view_->session().counts().steps == stepsBefore;
+    bumpedKey_ = bumped ? key : 0;
     if (outcome == KeyOutcome::Ignored) {
         QWidget::keyPressEvent(event);
         return;

@@ -150,6 +150,8 @@ private:
     PlayerAids* aids_ = nullptr;
     // A repeat of a held key stamped before this was sent while a clip held the window.
     quint64 repeatsHeldUntil_ = 0;
+    // The walk key that last bumped into a hedge: held, it does not bump again.
+    int bumpedKey_ = 0;
 
     WindowOpener opener_;
 };

@@ -203,5 +203,21 @@ TEST_F(PlayerAidsTest, RepeatsOfAHeldKeyQueuedDuringAClipAreDroppedButKeysPresse
     sounds.onPlay = nullptr;
 }
 
+TEST_F(PlayerAidsTest, AKeyHeldAgainstAHedgeBumpsOnce)
+{
+    start();
+    // From the start the way towards the entrance is closed: a bump in either style.
+    const Qt::Key towardsTheEntrance = Qt::Key_Up;
+    const qsizetype before = sounds.clips.size();
+    sendKey(*window, towardsTheEntrance, false, 1000);
+    ASSERT_EQ(sounds.clips.size(), before + 1) << "the bump's clip";
+    for (quint64 stamp = 2000; stamp < 2600; stamp += 100)
+        sendKey(*window, towardsTheEntrance, true, stamp);
+    EXPECT_EQ(sounds.clips.size(), before + 1) << "held, it bumps no more";
+    sendKey(*window, towardsTheEntrance, false, 3000);
+    EXPECT_EQ(sounds.clips.size(), before + 2) << "pressed again, it bumps again";
+    EXPECT_EQ(view().session().counts().steps, 0);
+}
+
 } // namespace
 } // namespace orbivane
