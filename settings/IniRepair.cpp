@@ -133,28 +133,12 @@ bool isAt(std::uint32_t code)
     return code == '@' || (code & 0xFFFFu) == '@';
 }
 
-// True when the value holds an unquoted comma: Qt then reads it as a list.
-bool isList(QByteArrayView value)
-{
-    bool quoted = false;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        if (value[i] == '\\')
-            ++i;
-        else if (value[i] == '"')
-            quoted = !quoted;
-        else if (value[i] == ',' && !quoted)
-            return true;
-    }
-    return false;
-}
-
 // True when an item of the value, as Qt unescapes it, starts with a single '@': Qt would then
-// decode it as one of its typed forms, and a list with such an item as a list of them. Only
-// a lone "@String(", the form Qt writes a text holding a NUL in, stays a text. Doubtful cases
-// count as typed, since the store never writes a value that starts with an escape.
+// decode it as one of its typed forms. Only "@String(", the form Qt writes a text holding a
+// NUL in, alone or as a list item, stays a text. Doubtful cases count as typed, since the
+// store never writes a value that starts with an escape.
 bool holdsTypedValue(QByteArrayView value)
 {
-    const bool list = isList(value);
     bool quoted = false;
     bool itemStart = true;
     qsizetype i = 0;
@@ -177,7 +161,7 @@ bool holdsTypedValue(QByteArrayView value)
             itemStart = !escape.adds;
             i += escape.length;
         } else if (c == '@') {
-            if (!value.sliced(i).startsWith("@@") && (list || !value.sliced(i).startsWith("@String(")))
+            if (!value.sliced(i).startsWith("@@") && !value.sliced(i).startsWith("@String("))
                 return true;
             itemStart = false;
             i += 2;

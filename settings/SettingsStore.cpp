@@ -28,10 +28,11 @@ QString keyPath(const QString& section, const QString& key)
     return section + QLatin1Char('/') + key;
 }
 
-// A value as text: Qt reads an unquoted comma as a list, which is the text it was.
+// A value as text: Qt reads an unquoted comma as a list, which is the text it was; a list
+// with an item in Qt's text form "@String(...)" comes as a list of texts.
 QString valueText(const QVariant& value)
 {
-    if (value.typeId() == QMetaType::QStringList)
+    if (value.typeId() == QMetaType::QStringList || value.typeId() == QMetaType::QVariantList)
         return value.toStringList().join(QLatin1Char(','));
     return value.toString();
 }
@@ -141,7 +142,7 @@ void SettingsStore::keepListsAsWritten()
     // rather than as the list "0, 5".
     QStringList lists;
     for (const QString& key : settings_->allKeys())
-        if (settings_->value(key).typeId() == QMetaType::QStringList)
+        if (const int type = settings_->value(key).typeId(); type == QMetaType::QStringList || type == QMetaType::QVariantList)
             lists.append(key);
     if (lists.isEmpty() || !readyToWrite())
         return;

@@ -67,13 +67,23 @@ void checkRepairIsFinal(const orbivane::IniRepair& repair)
 
 // The store never writes one of Qt's typed forms ("@Variant(", "@ByteArray(", ...), so a
 // repaired file must hold none either.
+// Texts, lists of texts, or a list Qt reads item by item because one item is in its text form
+// "@String(...)" (as it writes a list item holding a NUL): nothing else, and nothing nested.
+bool isText(const QVariant& value)
+{
+    const int type = value.typeId();
+    if (type == QMetaType::QString || type == QMetaType::QStringList)
+        return true;
+    if (type != QMetaType::QVariantList)
+        return false;
+    const QVariantList items = value.toList();
+    return std::all_of(items.begin(), items.end(), [](const QVariant& item) { return item.typeId() == QMetaType::QString; });
+}
+
 void checkValuesAreText(const QVariantMap& values)
 {
-    for (const QVariant& value : values) {
-        const int type = value.typeId();
-        Require(type == QMetaType::QString || type == QMetaType::QStringList,
-                "every value Qt reads from a repaired text is a string or a string list");
-    }
+    for (const QVariant& value : values)
+        Require(isText(value), "every value Qt reads from a repaired text is a text or a list of texts");
 }
 
 constexpr char SentinelKey[] = "ZzKey";

@@ -211,7 +211,6 @@ INSTANTIATE_TEST_SUITE_P(Lines, DamagedStoreTest,
                                          DamageCase{"TypedValueOfAnUnknownKey", "[Extra]\nnest=@Variant(\\0\\0\\0\\t)"},
                                          DamageCase{"TypedValueAfterQuotes", "Sons=\"\" @Invalid()"},
                                          DamageCase{"TypedListItem", "Sons=Oui, @Invalid()"},
-                                         DamageCase{"TextFormInAList", "Sons=@String(Oui), 3"},
                                          DamageCase{"TypedValueByHexEscape", "Sons=\\x40Invalid()"},
                                          DamageCase{"TypedValueByOctalEscape", "Sons=\\100Invalid()"},
                                          DamageCase{"TypedValueAfterADroppedEscape", "Sons=\\q@Invalid()"}),
@@ -220,12 +219,14 @@ INSTANTIATE_TEST_SUITE_P(Lines, DamagedStoreTest,
 TEST_F(SettingsStoreTest, QuotesInCommentsBalancedQuotesAndDoubledAtsAreNotDamage)
 {
     writeFile("; a \"note\n[Sons]\nSons=\"Non\" ; \"said\n# a \"quoted\" word\r\n[Style]\nStyle=N\n"
-              "[Extra]\nat=@@Variant(x)\nmail=a@b\n");
+              "[Extra]\nat=@@Variant(x)\nmail=a@b\nlist=@String(a\\0b), c\n");
     SettingsStore store(path());
     EXPECT_FALSE(store.flag(Setting::Sounds));
     EXPECT_EQ(store.text(Setting::Style), QStringLiteral("N"));
     EXPECT_EQ(store.ReadSetting(QStringLiteral("Extra"), QStringLiteral("at"), {}), QStringLiteral("@Variant(x)"));
     EXPECT_EQ(store.ReadSetting(QStringLiteral("Extra"), QStringLiteral("mail"), {}), QStringLiteral("a@b"));
+    EXPECT_EQ(store.ReadSetting(QStringLiteral("Extra"), QStringLiteral("list"), {}),
+              QStringLiteral("a") + QChar(0) + QStringLiteral("b,c"));
     EXPECT_FALSE(QFile::exists(path() + QStringLiteral(".damaged")));
 }
 
