@@ -40,6 +40,15 @@ std::span<const StyleKit* const> AllKits()
     return kits().menuOrder;
 }
 
+std::vector<std::string_view> ToolNames()
+{
+    std::vector<std::string_view> names;
+    for (const StyleKit* kit : AllKits())
+        names.push_back(kit->toolName());
+    std::ranges::sort(names);
+    return names;
+}
+
 const StyleKit* KitByStoredLetter(char letter)
 {
     return kitNamed([letter](const StyleKit* kit) { return kit->storedLetter() == letter; });

@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace orbivane {
 
@@ -12,6 +13,9 @@ const StyleKit& KitFor(MazeStyle style);
 
 // Every kit, in the order of their places in the style menu.
 std::span<const StyleKit* const> AllKits();
+
+// The styles' names on the maze tool's command line, in alphabetical order.
+std::vector<std::string_view> ToolNames();
 
 // The kit named so, or none.
 const StyleKit* KitByStoredLetter(char letter);

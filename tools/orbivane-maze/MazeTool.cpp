@@ -37,12 +37,8 @@ bool sizeTaken(const MazeToolOptions& options, std::size_t allowed)
 // The styles' names, as "a or b".
 std::string toolNames()
 {
-    std::vector<std::string_view> names;
-    for (const StyleKit* kit : AllKits())
-        names.push_back(kit->toolName());
-    std::ranges::sort(names);
     std::string text;
-    for (const std::string_view name : names)
+    for (const std::string_view name : ToolNames())
         text += (text.empty() ? "" : " or ") + std::string(name);
     return text;
 }

@@ -1,21 +1,38 @@
 #include "tools/orbivane-maze/MazeToolUsage.h"
 
 #include "tools/orbivane-maze/MazeToolOptions.h"
+#include "game/StyleKits.h"
+
+#include <string_view>
 
 namespace orbivane {
 
+namespace {
+
+// The styles' names on the command line, as "a|b".
+std::string styleNames()
+{
+    std::string text;
+    for (const std::string_view name : ToolNames())
+        text += (text.empty() ? "" : "|") + std::string(name);
+    return text;
+}
+
+} // namespace
+
 std::string MazeToolUsage()
 {
+    const std::string styles = styleNames();
     const std::string candidates = std::to_string(MaxCandidates);
     const std::string work = std::to_string(MaxCandidateCells);
     const std::string cells = std::to_string(MaxGridCells);
     const std::string budget = std::to_string(MaxBudgetSeconds);
-    return "usage: orbivane-maze --style classic|honeycomb (--cols C --rows R | --area W H | --window small|large)\n"
+    return "usage: orbivane-maze --style " + styles + " (--cols C --rows R | --area W H | --window small|large)\n"
            "                     --seed TEXT [--candidates N | --budget S] [--cell P] [--thickness T]\n"
            "                     [--png FILE|- [--perspective V] [--height H] [--divisors R,G,B] [--solution]]\n"
            "       orbivane-maze --help\n"
            "Prints a maze chosen from the seed text: a summary line, then the grid rows, far side first.\n"
-           "  --style classic|honeycomb  the square or the hexagonal style\n"
+           "  --style " + styles + "  the square or the hexagonal style\n"
            "  --cols C --rows R          the grid size in cells (at most " + cells + " cells)\n"
            "  --area W H                 a drawing area in twips (1440 per inch), sized as the game does\n"
            "  --window small|large       the game window's layout (780x585 or 1000x750 pixels)\n"
