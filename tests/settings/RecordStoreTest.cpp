@@ -1,4 +1,5 @@
 #include "settings/RecordStore.h"
+#include "tests/support/StoreFileFixture.h"
 #include "settings/SettingsStore.h"
 
 #include <gtest/gtest.h>
@@ -25,17 +26,8 @@ std::vector<std::string> linesOf(const std::string& text)
     return lines;
 }
 
-class RecordStoreTest : public testing::Test {
+class RecordStoreTest : public testing_support::StoreFileFixture {
 protected:
-    QString path() const { return dir.filePath(QStringLiteral("Orbivane.ini")); }
-
-    void writeFile(const QByteArray& contents) const
-    {
-        QFile file(path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(contents);
-    }
-
     QByteArray fileText() const
     {
         QFile file(path());
@@ -50,8 +42,6 @@ protected:
         std::vector<KeptRecord> records = RecordStore(store).all();
         return {std::move(records), testing::internal::GetCapturedStderr()};
     }
-
-    QTemporaryDir dir;
 };
 
 const Record Fast{83450, 61, 57, "2026-12-13"};

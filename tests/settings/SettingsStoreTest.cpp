@@ -1,4 +1,5 @@
 #include "settings/SettingsStore.h"
+#include "tests/support/StoreFileFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,19 +26,7 @@
 namespace orbivane {
 namespace {
 
-class SettingsStoreTest : public testing::Test {
-protected:
-    QString path() const { return dir.filePath(QStringLiteral("Orbivane.ini")); }
-
-    void writeFile(const QByteArray& contents) const
-    {
-        QFile file(path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(contents);
-    }
-
-    QTemporaryDir dir;
-};
+using SettingsStoreTest = testing_support::StoreFileFixture;
 
 TEST_F(SettingsStoreTest, FirstRunGivesEveryDefault)
 {
