@@ -3,8 +3,11 @@
 #include "game/StyleKits.h"
 #include "game/TimerDispatch.h"
 #include "game/WalkGuide.h"
+#include "game/WalkMoves.h"
 #include "render/DriverHost.h"
 #include "render/MazePalette.h"
+
+#include <utility>
 
 namespace orbivane {
 
@@ -88,15 +91,43 @@ bool MazeSession::newMaze(std::string seed)
         return false;
     state_.Run.requestNewMaze();
     state_.Maze.Seed = std::move(seed);
+    state_.Maze.Wanted.reset();
+    resumed_.reset();
     return restart();
+}
+
+bool MazeSession::playCode(const MazeCode& code)
+{
+    if (state_.Run.closing())
+        return false;
+    setStyle(code.Style);
+    state_.Run.requestNewMaze();
+    state_.Maze.Wanted = code;
+    resumed_.reset();
+    return restart();
+}
+
+bool MazeSession::resumeWalk(const SavedWalk& walk)
+{
+    const bool started = playCode(walk.code);
+    if (!state_.Run.closing())
+        resumed_ = walk;
+    return started;
 }
 
 void MazeSession::startWalk()
 {
+    paused_ = false;
+    const std::optional<SavedWalk> resumed = std::exchange(resumed_, std::nullopt);
+    if (resumed && state_.Maze.Code == resumed->code) {
+        ReplayMoves(walk_, state_.Maze, kit(), state_.Settings.HedgeThickness, resumed->moves);
+        counts_ = {resumed->steps, resumed->hints, resumed->solutionShown};
+        clock_.restore(resumed->elapsedMs);
+        return;
+    }
     StartWalk(walk_, state_.Maze, kit(), state_.Settings.HedgeThickness);
     counts_ = {};
     clock_.reset();
-    paused_ = false;
 }
 
 void MazeSession::takeMaze(Maze maze)
@@ -132,6 +163,8 @@ KeyOutcome MazeSession::key(int virtualKey)
     const KeyOutcome outcome = HandleWalkKey(walk_, state_.Run, scene, virtualKey);
     if (from != GridCell{walk_.PosX, walk_.PosY}) {
         ++counts_.steps;
+        if (clock_.paused()) // a walk taken up waits for its first step
+            clock_.setPaused(false);
         clock_.start();
     }
     if (!reached && state_.Run.exitReached()) {
@@ -167,6 +200,24 @@ std::optional<FinishedWalk> MazeSession::finishedWalk() const
     if (!state_.Run.exitReached())
         return std::nullopt;
     return FinishedWalk{clock_.elapsedMs(), counts_.steps, counts_.hints > 0 || counts_.solutionShown};
+}
+
+std::optional<MazeCode> MazeSession::code() const
+{
+    if (state_.Maze.Page.empty())
+        return std::nullopt;
+    return state_.Maze.Code;
+}
+
+std::optional<SavedWalk> MazeSession::walkToKeep() const
+{
+    if (state_.Maze.Page.empty() || state_.Run.exitReached() || counts_.steps < 1)
+        return std::nullopt;
+    std::string moves = WalkMoves(walk_, state_.Maze, kit());
+    if (moves.empty())
+        return std::nullopt; // every step came back to the start and left no branch
+    return SavedWalk{state_.Maze.Code, std::move(moves), clock_.elapsedMs(), counts_.steps, counts_.hints,
+                     counts_.solutionShown};
 }
 
 void MazeSession::close()

@@ -2,6 +2,7 @@
 
 #include "game/MonotonicClock.h"
 #include "game/RecordBook.h"
+#include "game/SavedWalk.h"
 #include "game/SessionDisplay.h"
 #include "game/Walk.h"
 #include "game/WalkClock.h"
@@ -54,6 +55,11 @@ public:
     bool newMaze(std::string seed);
     // A maze made elsewhere is taken as it is, with a fresh walk; the next run draws it.
     void takeMaze(Maze maze);
+    // The maze a code names is made at the start of the run, at its own grid, in its style.
+    bool playCode(const MazeCode& code);
+    // As playCode, and the kept walk is taken up: its moves replayed, its counts back and its
+    // clock where it stopped, waiting for the first step. The moves must have passed CheckMoves.
+    bool resumeWalk(const SavedWalk& walk);
     // Back to the start of the walk, the solution hidden, and drawn again.
     bool eraseWalk();
     // The route drawn in red on a finished picture; before a run ends, the run draws it.
@@ -90,6 +96,10 @@ public:
     int shortestRouteSteps() const;
     // The walk just ended at the exit, as the records judge it; none before the exit.
     std::optional<FinishedWalk> finishedWalk() const;
+    // The code of the maze drawn; none before one is made.
+    std::optional<MazeCode> code() const;
+    // The walk to keep for the next start: one with a step that has not reached the exit.
+    std::optional<SavedWalk> walkToKeep() const;
 
 private:
     class Host;
@@ -105,6 +115,7 @@ private:
     WalkCounts counts_;
     WalkClock clock_;
     bool paused_ = false;
+    std::optional<SavedWalk> resumed_; // taken up once its maze is made
     std::unique_ptr<Host> host_;
 };
 

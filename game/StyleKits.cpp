@@ -70,4 +70,12 @@ const StyleKit& KitFor(MazeStyle style)
     return kits().classic;
 }
 
+std::string JoinedToolNames(std::string_view separator)
+{
+    std::string text;
+    for (const std::string_view name : ToolNames())
+        text += (text.empty() ? "" : std::string(separator)) + std::string(name);
+    return text;
+}
+
 } // namespace orbivane

@@ -3,6 +3,7 @@
 #include "render/StyleKit.h"
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,9 @@ std::span<const StyleKit* const> AllKits();
 
 // The styles' names on the maze tool's command line, in alphabetical order.
 std::vector<std::string_view> ToolNames();
+
+// Those names joined by the separator: "classic|honeycomb".
+std::string JoinedToolNames(std::string_view separator);
 
 // The kit named so, or none.
 const StyleKit* KitByStoredLetter(char letter);

@@ -22,6 +22,38 @@ void StartWalk(WalkState& walk, const Maze& maze, const StyleKit& kit, double he
     walk.Trail(walk.PosY, walk.PosX) = cell::Route;
 }
 
+WalkStep TakeWalkStep(WalkState& w, const GridDims& dims, const StyleKit& kit, int direction)
+{
+    const StepTable steps = kit.steps();
+    const int dx = steps.DX[static_cast<std::size_t>(direction)];
+    const int dy = steps.DY[static_cast<std::size_t>(direction)];
+    const int wx = w.PosX + dx;
+    const int wy = w.PosY + dy;
+    const ModelXY from{w.PosXf, w.PosYf};
+    // Never through the side borders nor back out of the entrance; the near border holds the exit.
+    const bool open = wx > 0 && wx < dims.MaxX && wy > 0 && wy <= dims.MaxY && w.Trail(wy, wx) != cell::Hedge;
+    if (!open)
+        return {WalkStep::Kind::Blocked, from, from};
+
+    const int tx = wx + dx;
+    const int ty = wy + dy;
+    w.PosX = static_cast<std::int16_t>(tx);
+    w.PosY = static_cast<std::int16_t>(ty);
+    if (ty >= dims.MaxY)
+        return {WalkStep::Kind::Out, from, from};
+
+    WalkStep step{WalkStep::Kind::Forward, from, kit.stepCentre(from, dx, dy)};
+    if (w.Trail(ty, tx) != cell::Route) {
+        w.Trail(ty, tx) = cell::Route;
+    } else {
+        step.kind = WalkStep::Kind::Back; // the cell left is abandoned
+        w.Trail(wy - dy, wx - dx) = cell::Abandoned;
+    }
+    w.PosXf = step.to.x;
+    w.PosYf = step.to.y;
+    return step;
+}
+
 KeyOutcome HandleWalkKey(WalkState& w, DrawingRun& run, const WalkScene& scene, int key)
 {
     const GridDims& dims = scene.dims;
@@ -34,44 +66,24 @@ KeyOutcome HandleWalkKey(WalkState& w, DrawingRun& run, const WalkScene& scene, 
     if (meaning.kind == WalkKeyMeaning::Kind::Beep)
         return KeyOutcome::Beep;
 
-    const StepTable steps = scene.kit.steps();
-    const int dx = steps.DX[static_cast<std::size_t>(meaning.direction)];
-    const int dy = steps.DY[static_cast<std::size_t>(meaning.direction)];
-    const int wx = w.PosX + dx;
-    const int wy = w.PosY + dy;
-    // Never through the side borders nor back out of the entrance; the near border holds the exit.
-    const bool open = wx > 0 && wx < dims.MaxX && wy > 0 && wy <= dims.MaxY && w.Trail(wy, wx) != cell::Hedge;
-    if (!open) {
+    const WalkStep step = TakeWalkStep(w, dims, scene.kit, meaning.direction);
+    switch (step.kind) {
+    case WalkStep::Kind::Blocked:
         scene.sounds.SonStop();
-        return KeyOutcome::Consumed;
-    }
-    scene.sounds.SonAvance();
-
-    const int tx = wx + dx;
-    const int ty = wy + dy;
-    const ModelXY from{w.PosXf, w.PosYf};
-    if (ty >= dims.MaxY) {
-        DrawPathSegment(scene.canvas, scene.view, from, {w.PosXf, scene.view.ModelDepth}, shade::Path);
+        break;
+    case WalkStep::Kind::Out:
+        scene.sounds.SonAvance();
+        DrawPathSegment(scene.canvas, scene.view, step.from, {step.from.x, scene.view.ModelDepth}, shade::Path);
         run.reachExit();
         scene.sounds.SonFelicitations();
-        w.PosX = static_cast<std::int16_t>(tx);
-        w.PosY = static_cast<std::int16_t>(ty);
-        return KeyOutcome::Consumed;
+        break;
+    case WalkStep::Kind::Forward:
+    case WalkStep::Kind::Back:
+        scene.sounds.SonAvance();
+        DrawPathSegment(scene.canvas, scene.view, step.from, step.to,
+                        step.kind == WalkStep::Kind::Back ? shade::Abandoned : shade::Path);
+        break;
     }
-
-    int pen = shade::Path;
-    if (w.Trail(ty, tx) != cell::Route) {
-        w.Trail(ty, tx) = cell::Route;
-    } else {
-        pen = shade::Abandoned; // a step back: the cell left is abandoned
-        w.Trail(w.PosY, w.PosX) = cell::Abandoned;
-    }
-    const ModelXY next = scene.kit.stepCentre(from, dx, dy);
-    DrawPathSegment(scene.canvas, scene.view, from, next, pen);
-    w.PosX = static_cast<std::int16_t>(tx);
-    w.PosY = static_cast<std::int16_t>(ty);
-    w.PosXf = next.x;
-    w.PosYf = next.y;
     return KeyOutcome::Consumed;
 }
 

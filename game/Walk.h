@@ -27,6 +27,19 @@ struct WalkScene {
     SoundCues& sounds;
 };
 
+// What one step in a direction did to the walk.
+struct WalkStep {
+    enum class Kind {
+        Blocked, // a hedge or the border: the walker stays
+        Forward, // onto a cell not on the path
+        Back,    // onto the path's cell before: the cell left is abandoned
+        Out,     // through the exit
+    };
+    Kind kind = Kind::Blocked;
+    ModelXY from;
+    ModelXY to; // where the walker's line ends; for Out, where it stood
+};
+
 // Trail = the open positions of the maze's Page, the walker on the style's start cell.
 void StartWalk(WalkState& walk, const Maze& maze, const StyleKit& kit, double hedgeThickness);
 
@@ -34,6 +47,10 @@ void StartWalk(WalkState& walk, const Maze& maze, const StyleKit& kit, double he
 // yet reached is walked. A step plays the step sound, marks Trail and draws one path line; a
 // step back repaints its line as abandoned; a refused step only bumps.
 KeyOutcome HandleWalkKey(WalkState& walk, DrawingRun& run, const WalkScene& scene, int virtualKey);
+
+// One step of the walk in a direction of the kit's step table, on Trail alone: nothing is
+// drawn or heard.
+WalkStep TakeWalkStep(WalkState& walk, const GridDims& dims, const StyleKit& kit, int direction);
 
 // Back to the start: the maze stays, the walk and the solution go, and a redraw is asked for.
 void EraseWalk(WalkState& walk, DrawingRun& run, const Maze& maze, const StyleKit& kit, double hedgeThickness);

@@ -56,4 +56,16 @@ CellCounts SizeGrid(MazeStyle style, AreaTwips area, double cellSizeInches, doub
     });
 }
 
+GridRange PlayableGrid(MazeStyle style)
+{
+    return WithStyleRules(style, [](auto rules) { return decltype(rules)::PlayableGrid; });
+}
+
+bool IsPlayableGrid(MazeStyle style, long long cols, long long rows)
+{
+    const GridRange range = PlayableGrid(style);
+    return cols >= range.MinCols && cols <= range.MaxCols && rows >= range.MinRows && rows <= range.MaxRows &&
+           WithStyleRules(style, [cols](auto rules) { return decltype(rules)::acceptsCols(cols); });
+}
+
 } // namespace orbivane

@@ -36,12 +36,19 @@ MazeChoice choose(std::string_view seed, const GridDims& dims, ByteGrid& page, s
             break;
     }
     choice.digits = best.digits();
-    Carve(Rules::Style, dims, choice.digits, page, stack);
-    choice.route = Solve(Rules::Style, dims, page, stack);
+    choice.route = MakeChosenMaze(Rules::Style, dims, choice.digits, page, stack);
     return choice;
 }
 
 } // namespace
+
+SolveResult MakeChosenMaze(MazeStyle style, const GridDims& dims, const Digits& digits, ByteGrid& Page,
+                           std::vector<StackRecord>& Stack)
+{
+    fitGrids(dims, Page, Stack);
+    Carve(style, dims, digits, Page, Stack);
+    return Solve(style, dims, Page, Stack);
+}
 
 MazeChoice ChooseSquareMaze(std::string_view seed, const GridDims& dims, ByteGrid& Page, std::vector<StackRecord>& Stack,
                             double budgetSeconds, SecondsClock& clock)

@@ -25,6 +25,10 @@ MazeChoice ChooseSquareMaze(std::string_view seed, const GridDims& dims, ByteGri
                             double budgetSeconds, SecondsClock& clock);
 MazeChoice ChooseHexMaze(std::string_view seed, const GridDims& dims, ByteGrid& Page, std::vector<StackRecord>& Stack,
                          double budgetSeconds, SecondsClock& clock);
+// Carves and solves one candidate, the chosen one, into Page; the grids are fitted as above.
+SolveResult MakeChosenMaze(MazeStyle style, const GridDims& dims, const Digits& digits, ByteGrid& Page,
+                           std::vector<StackRecord>& Stack);
+
 MazeChoice ChooseMaze(MazeStyle style, std::string_view seed, const GridDims& dims, ByteGrid& Page,
                       std::vector<StackRecord>& Stack, double budgetSeconds, SecondsClock& clock);
 

@@ -12,9 +12,14 @@ inline constexpr double ChooserBudgetSeconds = 0.25;
 
 // Makes a new maze of the style fitted to the drawing area: sizes the grid with the settings'
 // cell pitch and thickness and chooses the maze from Seed; the depth angle follows the stored
-// perspective. Returns false, with everything untouched, when the area asks for a grid too
-// large for 16-bit dimensions.
+// perspective. A wanted code of the style is made instead, at its own grid, and is used up.
+// Returns false, with everything untouched, when the area asks for a grid too large for
+// 16-bit dimensions.
 bool RunNewMazeSequence(Maze& maze, HedgeSettings& settings, MazeStyle style, AreaTwips area, SecondsClock& clock,
                         double budgetSeconds = ChooserBudgetSeconds);
+
+// Makes the maze a code names, at its own grid; false, with the maze untouched, for a grid
+// that does not fit 16-bit dimensions.
+bool MakeMazeFromCode(Maze& maze, const MazeCode& code);
 
 } // namespace orbivane

@@ -37,6 +37,9 @@ struct SquareRules {
     static long long cellCount(long long cols, long long rows) { return cols * rows; }
     // How many cells of pitch p twips fit w x h twips with hedges of thickness t.
     static CellCounts sizeGrid(double w, double h, double p, double t);
+    // What sizeGrid gives for either window layout and every passage width and thickness
+    // the parameters allow: the grids a maze code may name.
+    static constexpr GridRange PlayableGrid{14, 47, 10, 36};
 
     static Position solverStart(const GridDims&) { return {1, 1}; }
     static Position routeEnd(const GridDims& d) { return {d.MaxX - 1, d.MaxY - 1}; }
@@ -80,6 +83,7 @@ struct HexRules {
     static long long maxY(long long rows) { return 4 * rows; }
     static long long cellCount(long long cols, long long rows) { return cols * rows - cols / 2; }
     static CellCounts sizeGrid(double w, double h, double p, double t);
+    static constexpr GridRange PlayableGrid{9, 31, 6, 20};
 
     static Position solverStart(const GridDims&) { return {3, 2}; }
     static Position routeEnd(const GridDims& d) { return {d.MaxX - 3, d.MaxY - 2}; }

@@ -2,6 +2,7 @@
 // followed the algorithm step by step: any change in how they work must give every recorded
 // grid, digit, score and length again.
 #include "maze/MazeChooser.h"
+#include "maze/NewMazeSequence.h"
 #include "tests/maze/MazeFixtures.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +139,14 @@ TEST_P(RecordedChoiceTest, ChoosesTheRecordedMaze)
     EXPECT_EQ(choice.route.length, c.length);
     EXPECT_EQ(choice.route.score, c.score);
     EXPECT_EQ(hex(page.value()), hex(c.page));
+
+    // The maze's code makes the same maze again, with no candidate tried.
+    Maze fromCode;
+    ASSERT_TRUE(MakeMazeFromCode(fromCode, {c.run.style, c.run.cols, c.run.rows, choice.digits}));
+    Digest again;
+    again.add(fromCode.Page);
+    EXPECT_EQ(hex(again.value()), hex(c.page));
+    EXPECT_EQ(fromCode.Code.Chosen, choice.digits);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,6 @@
 #include "tools/orbivane-maze/ArgReader.h"
 
-#include "tools/orbivane-maze/QuotedArgument.h"
+#include "maze/EscapedText.h"
 
 #include <charconv>
 #include <cmath>

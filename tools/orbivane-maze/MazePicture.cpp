@@ -5,7 +5,7 @@
 #include "maze/NewMazeSequence.h"
 #include "render/MazePalette.h"
 #include "render/qt/QImageCanvas.h"
-#include "tools/orbivane-maze/QuotedArgument.h"
+#include "maze/EscapedText.h"
 
 #include <QBuffer>
 #include <QSaveFile>

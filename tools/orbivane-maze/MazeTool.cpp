@@ -2,16 +2,20 @@
 
 #include "tools/orbivane-maze/ArgReader.h"
 #include "render/DriverSlices.h"
+#include "game/DailyMaze.h"
+#include "game/MazeCodeText.h"
 #include "game/StyleKits.h"
+#include "render/WindowSizes.h"
 #include "maze/MazeChooser.h"
 #include "tools/orbivane-maze/MazePicture.h"
 #include "tools/orbivane-maze/MazeToolOptions.h"
 #include "tools/orbivane-maze/MazeToolUsage.h"
-#include "tools/orbivane-maze/QuotedArgument.h"
+#include "maze/EscapedText.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstring>
 #include <sstream>
 #include <vector>
@@ -25,6 +29,7 @@ struct Given {
     bool style = false;
     bool seed = false;
     bool budget = false;
+    std::vector<std::string_view> options; // every option named, in order
 };
 
 constexpr const char* SizeTwice = "give one of --cols and --rows, --area or --window";
@@ -34,14 +39,6 @@ bool sizeTaken(const MazeToolOptions& options, std::size_t allowed)
     return !std::holds_alternative<std::monostate>(options.size) && options.size.index() != allowed;
 }
 
-// The styles' names, as "a or b".
-std::string toolNames()
-{
-    std::string text;
-    for (const std::string_view name : ToolNames())
-        text += (text.empty() ? "" : " or ") + std::string(name);
-    return text;
-}
 
 bool readStyle(ArgReader& reader, MazeToolOptions& options)
 {
@@ -51,7 +48,7 @@ bool readStyle(ArgReader& reader, MazeToolOptions& options)
     if (const StyleKit* kit = KitByToolName(*name))
         options.style = kit->style();
     else
-        reader.fail("--style must be " + toolNames() + ", not " + QuotedArgument(*name));
+        reader.fail("--style must be " + JoinedToolNames(" or ") + ", not " + QuotedArgument(*name));
     return !reader.failed();
 }
 
@@ -97,9 +94,9 @@ bool readWindow(ArgReader& reader, MazeToolOptions& options)
     if (!name)
         return false;
     if (*name == "small")
-        options.size = WindowLayout{{780, 585, 40, 21, 21}};
+        options.size = WindowLayout{SmallWindow};
     else if (*name == "large")
-        options.size = WindowLayout{{1000, 750, 40, 21, 21}};
+        options.size = WindowLayout{LargeWindow};
     else
         reader.fail("--window must be small or large, not " + QuotedArgument(*name));
     return !reader.failed();
@@ -205,8 +202,59 @@ bool readBudget(ArgReader& reader, MazeToolOptions& options, Given& given)
     return !reader.failed();
 }
 
+bool readCode(ArgReader& reader, MazeToolOptions& options)
+{
+    const auto text = reader.text("--code");
+    if (!text)
+        return false;
+    const MazeCodeReading reading = ReadMazeCode(*text);
+    if (!reading.code) {
+        reader.fail("--code " + MazeCodeRefusal(*text, reading));
+        return false;
+    }
+    options.code = reading.code;
+    options.style = reading.code->Style;
+    return true;
+}
+
+// A day of the calendar written YYYY-MM-DD.
+bool isIsoDate(std::string_view text)
+{
+    int y = 0;
+    unsigned m = 0;
+    unsigned d = 0;
+    const auto number = [&text](std::size_t at, std::size_t length, auto& value) {
+        const char* end = text.data() + at + length;
+        const auto [next, error] = std::from_chars(text.data() + at, end, value);
+        return error == std::errc() && next == end;
+    };
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || text[0] == '+' || text[5] == '+' || text[8] == '+')
+        return false;
+    if (!number(0, 4, y) || !number(5, 2, m) || !number(8, 2, d))
+        return false;
+    return std::chrono::year_month_day(std::chrono::year(y), std::chrono::month(m), std::chrono::day(d)).ok();
+}
+
+bool readDay(ArgReader& reader, MazeToolOptions& options)
+{
+    const auto text = reader.text("--daily");
+    if (!text)
+        return false;
+    if (!isIsoDate(*text)) {
+        reader.fail("--daily needs a day written YYYY-MM-DD, not " + QuotedArgument(*text));
+        return false;
+    }
+    options.day = std::string(*text);
+    return true;
+}
+
 bool readOption(ArgReader& reader, std::string_view option, MazeToolOptions& options, Given& given)
 {
+    given.options.push_back(option);
+    if (option == "--code")
+        return readCode(reader, options);
+    if (option == "--daily")
+        return readDay(reader, options);
     if (option == "--style") {
         given.style = true;
         return readStyle(reader, options);
@@ -232,10 +280,41 @@ bool readOption(ArgReader& reader, std::string_view option, MazeToolOptions& opt
     return readPictureOption(reader, option, options);
 }
 
-std::string checkComplete(const MazeToolOptions& options, const Given& given)
+// The first option of the line that is not one of those allowed, or empty.
+std::string_view otherOption(const Given& given, std::initializer_list<std::string_view> allowed)
 {
+    for (const std::string_view option : given.options)
+        if (std::ranges::find(allowed, option) == allowed.end())
+            return option;
+    return {};
+}
+
+std::string checkCodeLine(MazeToolOptions& options, const Given& given)
+{
+    const std::string_view other = otherOption(
+        given, {"--code", "--window", "--png", "--perspective", "--height", "--divisors", "--solution", "--thickness"});
+    if (!other.empty())
+        return "--code names the style, the grid and the maze: " + std::string(other) + " does not go with it";
+    if (std::holds_alternative<std::monostate>(options.size))
+        options.size = WindowLayout{SmallWindow}; // a code drawn as the small window shows it
+    return {};
+}
+
+std::string checkDailyLine(const Given& given)
+{
+    if (const std::string_view other = otherOption(given, {"--daily", "--style"}); !other.empty())
+        return "--daily takes only --style: " + std::string(other) + " does not go with it";
+    return given.style ? std::string() : "missing --style " + JoinedToolNames("|");
+}
+
+std::string checkComplete(MazeToolOptions& options, const Given& given)
+{
+    if (options.code)
+        return checkCodeLine(options, given);
+    if (options.day)
+        return checkDailyLine(given);
     if (!given.style)
-        return "missing --style classic|honeycomb";
+        return "missing --style " + JoinedToolNames("|");
     if (std::holds_alternative<std::monostate>(options.size))
         return "missing --cols and --rows, --area or --window";
     if (const auto* grid = std::get_if<GridRequest>(&options.size); grid && (!grid->Cols || !grid->Rows))
@@ -308,6 +387,8 @@ std::string checkRequest(const MazeToolOptions& options, const CellCounts& count
 
 MazeChoice chooseMaze(const MazeToolOptions& options, Maze& maze, SecondsClock& clock)
 {
+    if (options.code) // no candidate is tried: the code names the chosen one
+        return {options.code->Chosen, MakeChosenMaze(options.style, maze.Dims, options.code->Chosen, maze.Page, maze.Stack), 0};
     CandidateCountClock countingClock(options.candidates.value_or(0));
     SecondsClock& chooserClock = options.candidates ? static_cast<SecondsClock&>(countingClock) : clock;
     const double budget = options.candidates ? CandidateCountClock::Budget : options.budget;
@@ -377,8 +458,13 @@ int RunMazeTool(std::span<const std::string_view> args, std::ostream& out, std::
     if (auto* problem = std::get_if<std::string>(&parsed))
         return asksForHelp(args) ? printUsage(out, err) : refuse(err, *problem);
     const auto& options = std::get<MazeToolOptions>(parsed);
+    if (options.day) {
+        errno = 0;
+        out << MazeCodeText(DailyMazeCode(options.style, *options.day, options.cellSize, options.thickness)) << '\n';
+        return flushOutput(out, err);
+    }
 
-    const CellCounts counts = requestedCells(options);
+    const CellCounts counts = options.code ? CellCounts{options.code->Cols, options.code->Rows} : requestedCells(options);
     const auto dims = GridDims::fromCells(options.style, counts.Cols, counts.Rows);
     if (auto problem = checkRequest(options, counts, dims); !problem.empty())
         return refuse(err, problem);

@@ -2,6 +2,7 @@
 
 #include "maze/GridDims.h"
 #include "maze/GridSizing.h"
+#include "maze/MazeCode.h"
 #include "render/MazePalette.h"
 #include "maze/MazeStyle.h"
 #include "render/View.h"
@@ -52,6 +53,8 @@ struct MazeToolOptions {
     double budget = 0.25;
     double cellSize = 0.3;
     double thickness = 0.3;
+    std::optional<MazeCode> code;   // draw exactly this maze rather than choose one
+    std::optional<std::string> day; // print the code of this day's maze, "YYYY-MM-DD"
 
     // The picture goes to stdout, which then carries nothing else.
     bool pictureOnStdout() const { return png && *png == "-"; }

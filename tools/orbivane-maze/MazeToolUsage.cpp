@@ -7,22 +7,9 @@
 
 namespace orbivane {
 
-namespace {
-
-// The styles' names on the command line, as "a|b".
-std::string styleNames()
-{
-    std::string text;
-    for (const std::string_view name : ToolNames())
-        text += (text.empty() ? "" : "|") + std::string(name);
-    return text;
-}
-
-} // namespace
-
 std::string MazeToolUsage()
 {
-    const std::string styles = styleNames();
+    const std::string styles = JoinedToolNames("|");
     const std::string candidates = std::to_string(MaxCandidates);
     const std::string work = std::to_string(MaxCandidateCells);
     const std::string cells = std::to_string(MaxGridCells);
@@ -30,6 +17,8 @@ std::string MazeToolUsage()
     return "usage: orbivane-maze --style " + styles + " (--cols C --rows R | --area W H | --window small|large)\n"
            "                     --seed TEXT [--candidates N | --budget S] [--cell P] [--thickness T]\n"
            "                     [--png FILE|- [--perspective V] [--height H] [--divisors R,G,B] [--solution]]\n"
+           "       orbivane-maze --code CODE [--window small|large] [--thickness T] [--png FILE|- ...]\n"
+           "       orbivane-maze --daily YYYY-MM-DD --style " + styles + "\n"
            "       orbivane-maze --help\n"
            "Prints a maze chosen from the seed text: a summary line, then the grid rows, far side first.\n"
            "  --style " + styles + "  the square or the hexagonal style\n"
@@ -48,6 +37,9 @@ std::string MazeToolUsage()
            "  --height H                 the hedge height (default 4)\n"
            "  --divisors R,G,B           the hedge colour (default 2,1,3)\n"
            "  --solution                 draw the solution route in red\n"
+           "  --code CODE                print and draw exactly the maze of a code such as C24x18-22872397\n"
+           "                             (the game shows and copies it; drawn in the small window by default)\n"
+           "  --daily YYYY-MM-DD         print the code of that day's maze in the style\n"
            "  --help                     print this help and exit\n"
            "A refused command line prints one line on stderr and exits with status 2.\n";
 }

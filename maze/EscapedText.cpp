@@ -1,4 +1,4 @@
-#include "tools/orbivane-maze/QuotedArgument.h"
+#include "maze/EscapedText.h"
 
 namespace orbivane {
 
