@@ -1,5 +1,8 @@
 #include "tests/maze/FakeClocks.h"
+#include "game/DailyMaze.h"
+#include "game/MazeCodeText.h"
 #include "game/StyleKits.h"
+#include "maze/HedgeSettings.h"
 #include "maze/MazeChooser.h"
 #include "render/MazePalette.h"
 #include "render/Projection.h"
@@ -17,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -55,6 +59,12 @@ std::vector<std::string> lines(const std::string& text)
     for (std::string line; std::getline(stream, line);)
         result.push_back(line);
     return result;
+}
+
+// The end of a summary line that names the grid, " cols 24 rows 18".
+std::string gridOf(const std::string& summary)
+{
+    return summary.substr(std::min(summary.find(" cols "), summary.size()));
 }
 
 TEST(MazeTool, PrintsTheSummaryThenEveryPageRow)
@@ -170,7 +180,44 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"NewlineInAStrayWord", with({"--style", "classic", "a\r\nb", "--cols", "4", "--rows", "4"}), "'a\\r\\nb'"},
         BadInput{"EscapeInAnOptionName", with({"--style", "classic", "--cols", "4", "--rows", "4", "--x\x1b[2J\x7f"}),
                  "--x\\x1b[2J\\x7f"},
-        BadInput{"BackslashInAValue", with({"--style", "a\\nb", "--cols", "4", "--rows", "4"}), "'a\\\\nb'"}),
+        BadInput{"BackslashInAValue", with({"--style", "a\\nb", "--cols", "4", "--rows", "4"}), "'a\\\\nb'"},
+        // A code is read with its one-line reason, the text echoed with its control characters escaped.
+        BadInput{"CodeShortOfADigit", {"--code", "C24x18-2287239"},
+                 "--code 'C24x18-2287239' is not a maze code: a maze code ends with eight digits"},
+        BadInput{"CodeOfAGridTheGameNeverDraws", {"--code", "C99x18-22872397"}, "not 99 x 18"},
+        BadInput{"CodeOfEvenHoneycombColumns", {"--code", "N14x10-43292719"}, "odd"},
+        BadInput{"CodeOfAnUnknownStyle", {"--code", "Q24x18-22872397"}, "unknown style 'Q'"},
+        BadInput{"CodeStartingWithAControlCharacter", {"--code", "\x01" "24x18-22872397"}, "unknown style '\\x01'"},
+        BadInput{"CodeEndingWithAnEscape", {"--code", "C24x18-2287\x1b[2J"}, "'C24x18-2287\\x1b[2J'"},
+        BadInput{"CodeTooLong", {"--code", "C24x18-22872397 ....................................................."},
+                 "at most 64 characters"},
+        BadInput{"CodeMissing", {"--window", "small", "--code"}, "missing value for --code"},
+        // A code names the style, the grid and the maze: nothing that would choose another goes with it.
+        BadInput{"CodeWithASeed", {"--code", "C24x18-22872397", "--seed", "x"}, "--seed does not go with it"},
+        BadInput{"CodeWithAStyle", {"--style", "classic", "--code", "C24x18-22872397"}, "--style does not go with it"},
+        BadInput{"CodeWithAGrid", {"--code", "C24x18-22872397", "--cols", "24", "--rows", "18"}, "--cols does not go with it"},
+        BadInput{"CodeWithAnArea", {"--code", "C24x18-22872397", "--area", "11520", "8640"}, "--area does not go with it"},
+        BadInput{"CodeWithCandidates", {"--code", "C24x18-22872397", "--candidates", "1"}, "--candidates does not go with it"},
+        BadInput{"CodeWithABudget", {"--code", "C24x18-22872397", "--budget", "1"}, "--budget does not go with it"},
+        BadInput{"CodeWithACellPitch", {"--code", "C24x18-22872397", "--cell", "0.2"}, "--cell does not go with it"},
+        BadInput{"CodeWithADay", {"--code", "C24x18-22872397", "--daily", "2026-12-13"}, "--daily does not go with it"},
+        // The day's maze is the game's: sized by its defaults, chosen by a fixed count.
+        BadInput{"DailyWithASeed", {"--daily", "2026-12-13", "--style", "classic", "--seed", "x"}, "--seed does not go with it"},
+        BadInput{"DailyWithAWindow", {"--daily", "2026-12-13", "--style", "classic", "--window", "large"},
+                 "--window does not go with it"},
+        BadInput{"DailyWithAThickness", {"--daily", "2026-12-13", "--style", "classic", "--thickness", "0.5"},
+                 "--thickness does not go with it"},
+        BadInput{"DailyWithACode", {"--daily", "2026-12-13", "--code", "C24x18-22872397"}, "does not go with it"},
+        BadInput{"DailyWithoutAStyle", {"--daily", "2026-12-13"}, "missing --style classic|honeycomb"},
+        BadInput{"DailyOfAStyleThatIsNot", {"--daily", "2026-12-13", "--style", "square"}, "square"},
+        BadInput{"DailyOnTheThirtiethOfFebruary", {"--daily", "2026-02-30", "--style", "classic"}, "'2026-02-30'"},
+        BadInput{"DailyWithoutLeadingZeros", {"--daily", "2026-1-5", "--style", "classic"}, "YYYY-MM-DD"},
+        BadInput{"DailyInMonthThirteen", {"--daily", "2026-13-01", "--style", "classic"}, "YYYY-MM-DD"},
+        BadInput{"DailyWithASignedYear", {"--daily", "-001-01-01", "--style", "classic"}, "YYYY-MM-DD"},
+        BadInput{"DailyWithASignedMonth", {"--daily", "2026-+1-05", "--style", "classic"}, "YYYY-MM-DD"},
+        BadInput{"DailyWithBlanks", {"--daily", "2026-12-1 ", "--style", "classic"}, "YYYY-MM-DD"},
+        BadInput{"DailyWithANewline", {"--daily", "2026-12-1\n", "--style", "classic"}, "'2026-12-1\\n'"},
+        BadInput{"DailyAsAnUnsplitDate", {"--daily", "20261213", "--style", "classic"}, "YYYY-MM-DD"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MazeTool, TakesABudgetOfAMinuteAndTenMillionCandidates)
@@ -281,8 +328,12 @@ TEST(MazeTool, HelpGivesTheSynopsisEveryOptionAndTheBounds)
     EXPECT_TRUE(usage.starts_with("usage: orbivane-maze --style classic|honeycomb (--cols C --rows R | --area W H | "
                                   "--window small|large)\n"))
         << usage;
+    for (const char* synopsis : {"\n       orbivane-maze --code CODE [--window small|large] [--thickness T] [--png FILE|-",
+                                 "\n       orbivane-maze --daily YYYY-MM-DD --style classic|honeycomb\n"})
+        EXPECT_NE(usage.find(synopsis), std::string::npos) << synopsis;
     for (const char* option : {"--style", "--cols", "--area", "--window", "--seed", "--candidates", "--budget", "--cell",
-                               "--thickness", "--png", "--perspective", "--height", "--divisors", "--solution", "--help"})
+                               "--thickness", "--png", "--perspective", "--height", "--divisors", "--solution", "--code",
+                               "--daily", "--help"})
         EXPECT_NE(usage.find(std::string("\n  ") + option + " "), std::string::npos) << option;
     for (const long long bound : {MaxCandidates, MaxCandidateCells, MaxGridCells, static_cast<long long>(MaxBudgetSeconds)})
         EXPECT_NE(usage.find("at most " + std::to_string(bound)), std::string::npos) << bound;
@@ -312,6 +363,28 @@ TEST(MazeTool, TextThatCannotBeWrittenIsAnError)
     }
 }
 
+// The day's code is the game's, made from the date alone; the tool's defaults are the game's.
+TEST(MazeTool, DailyPrintsTheGamesCodeOfTheDay)
+{
+    const HedgeSettings game;
+    for (const MazeStyle style : {MazeStyle::Classic, MazeStyle::Honeycomb}) {
+        const std::string name(KitFor(style).toolName());
+        const ToolRun today = runTool({"--daily", "2026-12-13", "--style", name});
+        ASSERT_EQ(today.status, 0) << today.err;
+        EXPECT_TRUE(today.err.empty()) << today.err;
+        EXPECT_EQ(today.out, MazeCodeText(DailyMazeCode(style, "2026-12-13", game.CellSize, game.HedgeThickness)) + "\n");
+        EXPECT_EQ(runTool({"--style", name, "--daily", "2026-12-13"}).out, today.out) << "a second run, options swapped";
+        EXPECT_NE(runTool({"--daily", "2026-12-14", "--style", name}).out, today.out) << name;
+
+        // The code printed is one the tool draws, on the small window's grid.
+        const std::string code = lines(today.out).at(0);
+        const ToolRun drawn = runTool({"--code", code});
+        ASSERT_EQ(drawn.status, 0) << drawn.err;
+        const ToolRun window = runTool({"--style", name, "--window", "small", "--seed", "x", "--candidates", "1"});
+        EXPECT_EQ(gridOf(lines(drawn.out).at(0)), gridOf(lines(window.out).at(0)));
+    }
+}
+
 } // namespace
 } // namespace orbivane
 
@@ -322,8 +395,9 @@ class MazeToolPicture : public testing::Test {
 protected:
     void SetUp() override
     {
-        dir = std::filesystem::path(testing::TempDir()) /
-              ("orbivane-png-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::ranges::replace(name, '/', '_'); // a parameterised test's name holds its case after a slash
+        dir = std::filesystem::path(testing::TempDir()) / ("orbivane-png-" + name);
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         file = (dir / "maze.png").string();
@@ -438,6 +512,111 @@ TEST_F(MazeToolPicture, ShowsTheEntranceLinkInThePathColour)
                 found += image.pixelColor(at.x + dx, at.y + dy) == QColor(path.r, path.g, path.b);
         EXPECT_GT(found, 0) << link.name << " at " << at.x << "," << at.y;
     }
+}
+
+// A code as the game shows it, from the summary line of the run that chose the maze.
+std::string codeOfSummary(MazeStyle style, const std::string& summary)
+{
+    std::istringstream words(summary);
+    std::string key;
+    std::string digits;
+    words >> key >> digits;
+    return KitFor(style).storedLetter() + std::to_string(summaryValue(summary, "cols")) + "x" +
+           std::to_string(summaryValue(summary, "rows")) + "-" + digits;
+}
+
+struct CodeCase {
+    const char* name;
+    MazeStyle style;
+    const char* window;
+    const char* cell;      // of the run that chose the maze
+    const char* thickness; // of both runs: it sizes the grid and shapes the picture
+
+    friend void PrintTo(const CodeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class MazeToolCode : public MazeToolPicture, public testing::WithParamInterface<CodeCase> {
+protected:
+    // The run that chooses among 5 candidates, drawing into the file.
+    ToolRun choose(const std::string& png, bool solution) const
+    {
+        const CodeCase& c = GetParam();
+        std::vector<std::string_view> all{"--style", KitFor(c.style).toolName(), "--window", c.window, "--cell", c.cell,
+                                          "--thickness", c.thickness, "--seed", "x", "--candidates", "5", "--png", png};
+        if (solution)
+            all.push_back("--solution");
+        return runTool(all);
+    }
+
+    ToolRun draw(const std::string& code, const std::string& png, bool solution) const
+    {
+        std::vector<std::string_view> all{"--code", code, "--window", GetParam().window, "--thickness",
+                                          GetParam().thickness, "--png", png};
+        if (solution)
+            all.push_back("--solution");
+        return runTool(all);
+    }
+
+    static std::string contents(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+};
+
+TEST_P(MazeToolCode, PrintsAndDrawsExactlyTheMazeTheCandidatesChose)
+{
+    const std::string chosenPng = (dir / "chosen.png").string();
+    const ToolRun chosen = choose(chosenPng, false);
+    ASSERT_EQ(chosen.status, 0) << chosen.err;
+    const std::string code = codeOfSummary(GetParam().style, lines(chosen.out).at(0));
+
+    const ToolRun drawn = draw(code, file, false);
+    ASSERT_EQ(drawn.status, 0) << code << ": " << drawn.err;
+    EXPECT_TRUE(drawn.err.empty()) << drawn.err;
+    // Byte for byte, but that no candidate was tried.
+    std::string expected = chosen.out;
+    const std::size_t candidates = expected.find(" candidates 5 ");
+    ASSERT_NE(candidates, std::string::npos) << chosen.out;
+    expected.replace(candidates, 14, " candidates 0 ");
+    EXPECT_EQ(drawn.out, expected) << code;
+    EXPECT_EQ(contents(file), contents(chosenPng)) << code;
+
+    ASSERT_EQ(choose(chosenPng, true).status, 0);
+    ASSERT_EQ(draw(code, file, true).status, 0);
+    EXPECT_EQ(contents(file), contents(chosenPng)) << code << " with the solution";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, MazeToolCode,
+    testing::Values(CodeCase{"ClassicSmall", MazeStyle::Classic, "small", "0.3", "0.3"},
+                    CodeCase{"ClassicLarge", MazeStyle::Classic, "large", "0.3", "0.3"},
+                    CodeCase{"HoneycombSmall", MazeStyle::Honeycomb, "small", "0.3", "0.3"},
+                    CodeCase{"HoneycombLarge", MazeStyle::Honeycomb, "large", "0.3", "0.3"},
+                    // The pitch only sizes the grid, which the code carries: --cell is not needed to draw it.
+                    CodeCase{"ClassicLargeFinePitchThickHedges", MazeStyle::Classic, "large", "0.2", "0.8"},
+                    CodeCase{"HoneycombSmallWidePitchThinHedges", MazeStyle::Honeycomb, "small", "0.5", "0.1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A code from the large window is still drawn in the small one unless --window says otherwise.
+TEST_F(MazeToolPicture, ACodeIsDrawnInTheSmallWindowByDefault)
+{
+    const ToolRun chosen = runTool({"--style", "honeycomb", "--window", "large", "--seed", "x", "--candidates", "1"});
+    ASSERT_EQ(chosen.status, 0) << chosen.err;
+    const std::string code = codeOfSummary(MazeStyle::Honeycomb, lines(chosen.out).at(0));
+
+    const ToolRun plain = runTool({"--code", code, "--png", file});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    QImage image(QString::fromStdString(file));
+    EXPECT_EQ(image.size(), QSize(780, 585));
+    ASSERT_EQ(runTool({"--code", code, "--window", "small", "--png", file}).status, 0);
+    EXPECT_EQ(image, QImage(QString::fromStdString(file)));
+    ASSERT_EQ(runTool({"--code", code, "--window", "large", "--png", file}).status, 0);
+    EXPECT_EQ(QImage(QString::fromStdString(file)).size(), QSize(1000, 750));
+
+    // The text is the maze's whatever the window: the code's grid, not the small window's.
+    EXPECT_EQ(plain.out, runTool({"--code", code, "--window", "large"}).out);
+    EXPECT_EQ(gridOf(lines(plain.out).at(0)), gridOf(lines(chosen.out)[0]));
 }
 
 // Such a target may be a device or a pipe someone reads: it is never opened nor replaced.

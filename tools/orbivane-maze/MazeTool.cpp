@@ -217,22 +217,26 @@ bool readCode(ArgReader& reader, MazeToolOptions& options)
     return true;
 }
 
-// A day of the calendar written YYYY-MM-DD.
+// A day of the calendar written YYYY-MM-DD: digits only around the dashes, since the number
+// reader would take a sign and "-001-01-01" would pass for a year.
 bool isIsoDate(std::string_view text)
 {
-    int y = 0;
-    unsigned m = 0;
-    unsigned d = 0;
-    const auto number = [&text](std::size_t at, std::size_t length, auto& value) {
-        const char* end = text.data() + at + length;
-        const auto [next, error] = std::from_chars(text.data() + at, end, value);
-        return error == std::errc() && next == end;
+    if (text.size() != 10)
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool dash = i == 4 || i == 7;
+        if (dash ? text[i] != '-' : (text[i] < '0' || text[i] > '9'))
+            return false;
+    }
+    const auto number = [&text](std::size_t at, std::size_t length) {
+        int value = 0;
+        std::from_chars(text.data() + at, text.data() + at + length, value);
+        return value;
     };
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || text[0] == '+' || text[5] == '+' || text[8] == '+')
-        return false;
-    if (!number(0, 4, y) || !number(5, 2, m) || !number(8, 2, d))
-        return false;
-    return std::chrono::year_month_day(std::chrono::year(y), std::chrono::month(m), std::chrono::day(d)).ok();
+    const std::chrono::year_month_day day(std::chrono::year(number(0, 4)),
+                                          std::chrono::month(static_cast<unsigned>(number(5, 2))),
+                                          std::chrono::day(static_cast<unsigned>(number(8, 2))));
+    return day.ok();
 }
 
 bool readDay(ArgReader& reader, MazeToolOptions& options)
