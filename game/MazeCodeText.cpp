@@ -126,11 +126,14 @@ MazeCodeReading ReadMazeCode(std::string_view text)
     text.remove_prefix(1);
     if (text.size() != code.Chosen.size() || !std::all_of(text.begin(), text.end(), isDigit))
         return refused(MazeCodeProblem::Digits, "a maze code ends with eight digits");
-    if (!IsPlayableGrid(code.Style, code.Cols, code.Rows))
-        return refused(MazeCodeProblem::Grid, gridRule(code.Style, code.Cols, code.Rows));
+    if (!IsPlayableGrid(code.Style, code.Cols, code.Rows)) {
+        MazeCodeReading reading = refused(MazeCodeProblem::Grid, gridRule(code.Style, code.Cols, code.Rows));
+        reading.style = code.Style;
+        return reading;
+    }
     for (std::size_t i = 0; i < code.Chosen.size(); ++i)
         code.Chosen[i] = static_cast<std::uint8_t>(text[i] - '0');
-    return {code, MazeCodeProblem::None, {}};
+    return {code, MazeCodeProblem::None, {}, code.Style};
 }
 
 std::string MazeCodeRefusal(std::string_view text, const MazeCodeReading& reading)

@@ -19,6 +19,7 @@ struct MazeCodeReading {
     std::optional<MazeCode> code;
     MazeCodeProblem problem = MazeCodeProblem::None;
     std::string reason; // in English, on one line
+    MazeStyle style = MazeStyle::Classic; // the style read, for a grid it does not draw
 };
 
 // A code as players share it: the style's stored letter, the grid and the eight digits in

@@ -211,7 +211,9 @@ std::optional<MazeCode> MazeSession::code() const
 
 std::optional<SavedWalk> MazeSession::walkToKeep() const
 {
-    if (state_.Maze.Page.empty() || state_.Run.exitReached() || counts_.steps < 1)
+    if (resumed_)
+        return resumed_; // closed before its maze was made again
+    if (state_.Run.newMazeWanted() || state_.Maze.Page.empty() || state_.Run.exitReached() || counts_.steps < 1)
         return std::nullopt;
     std::string moves = WalkMoves(walk_, state_.Maze, kit());
     if (moves.empty())

@@ -1,6 +1,8 @@
 #include "game/WalkMoves.h"
 
+#include "game/StyleKits.h"
 #include "game/Walk.h"
+#include "maze/NewMazeSequence.h"
 
 #include <vector>
 
@@ -125,6 +127,14 @@ std::string CheckMoves(const Maze& maze, const StyleKit& kit, double hedgeThickn
             return "move " + std::to_string(i + 1) + " leaves the maze";
     }
     return {};
+}
+
+std::string CheckSavedWalk(const SavedWalk& walk)
+{
+    Maze maze;
+    if (!MakeMazeFromCode(maze, walk.code))
+        return "its maze cannot be made";
+    return CheckMoves(maze, KitFor(walk.code.Style), 0.3, walk.moves);
 }
 
 void ReplayMoves(WalkState& walk, const Maze& maze, const StyleKit& kit, double hedgeThickness, std::string_view moves)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/SavedWalk.h"
 #include "game/WalkState.h"
 #include "maze/Maze.h"
 #include "render/StyleKit.h"
@@ -18,6 +19,10 @@ std::string WalkMoves(const WalkState& walk, const Maze& maze, const StyleKit& k
 // Why moves are not a walk of the maze, or empty when they are: each must be a direction of
 // the kit, open, inside the maze and short of the exit, and there are at most two per cell.
 std::string CheckMoves(const Maze& maze, const StyleKit& kit, double hedgeThickness, std::string_view moves);
+
+// Why a kept walk cannot be taken up, or empty when it can: its maze is made from its code
+// and its moves are checked on it.
+std::string CheckSavedWalk(const SavedWalk& walk);
 
 // A fresh walk of the maze with the moves taken; the moves must have passed CheckMoves.
 void ReplayMoves(WalkState& walk, const Maze& maze, const StyleKit& kit, double hedgeThickness, std::string_view moves);

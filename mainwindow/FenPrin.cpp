@@ -5,10 +5,12 @@
 #include "mainwindow/DialogColourChooser.h"
 #include "mainwindow/DisplaySync.h"
 #include "mainwindow/KeyCodes.h"
+#include "mainwindow/MazeCodeCommands.h"
 #include "mainwindow/MenuMark.h"
 #include "mainwindow/PlayerAids.h"
 #include "mainwindow/StyleMenu.h"
 #include "settings/Preferences.h"
+#include "settings/SavedWalkStore.h"
 #include "settings/SettingValues.h"
 #include "widgets/TooltipSwitch.h"
 #include "widgets/WindowMover.h"
@@ -22,6 +24,7 @@
 #include <QMessageBox>
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 namespace orbivane {
@@ -81,6 +84,10 @@ FenPrin::FenPrin(SettingsStore& store, General& general, SecondsClock& clock, So
     aids_ = new PlayerAids(*this, *view_, store_, *c_.CmdNouveau, [this] {
         HidePopUps();
         open(SecondaryWindow::Records);
+    });
+    codes_ = new MazeCodeCommands(*this, *view_, [this](const MazeCode& code) { playCode(code); }, [this] {
+        HidePopUps();
+        open(SecondaryWindow::MazeCode);
     });
     view_->setCoveredTop(c_.Forme3->geometry().bottom() + 1);
     new WindowMover(*c_.CmdDeplaceFen, *this);
@@ -162,6 +169,47 @@ void FenPrin::setStyleCaptions()
 // --- hedge colour -----------------------------------------------------------------------
 
 // --- sizes ------------------------------------------------------------------------------
+
+void FenPrin::setFirstMaze(const MazeCode& code)
+{
+    firstMaze_ = code;
+}
+
+void FenPrin::takeUpKeptWalk()
+{
+    auto kept = SavedWalkStore(store_).read();
+    if (auto* walk = std::get_if<SavedWalk>(&kept)) {
+        firstMaze_ = *walk;
+    } else if (auto* problem = std::get_if<std::string>(&kept)) {
+        std::fprintf(stderr, "orbivane: %s; a new maze is made\n", problem->c_str());
+        SavedWalkStore(store_).clear();
+    }
+}
+
+void FenPrin::playCode(const MazeCode& code)
+{
+    if (view_->run().closing())
+        return;
+    HidePopUps();
+    view_->hideSolution();
+    view_->playCode(code);
+    keepStyleShown();
+}
+
+void FenPrin::keepStyleShown()
+{
+    StyleMenu(c_.CmdStyleItem).mark(view_->kit());
+    store_.setText(Setting::Style, StyleMenu::storedText(view_->kit()));
+}
+
+void FenPrin::keepWalk()
+{
+    SavedWalkStore kept(store_);
+    if (const auto walk = view_->session().walkToKeep())
+        kept.write(*walk);
+    else
+        kept.clear();
+}
 
 std::string FenPrin::freshSeed()
 {
@@ -296,13 +344,11 @@ void FenPrin::toggleMenu(zibpanel::ZibPanel* menu, int smallTop, int largeTop)
 
 void FenPrin::chooseStyle(int index)
 {
-    const StyleKit& kit = StyleMenu::kitAt(static_cast<std::size_t>(index));
-    StyleMenu(c_.CmdStyleItem).mark(kit);
-    view_->setStyle(kit.style());
+    view_->setStyle(StyleMenu::kitAt(static_cast<std::size_t>(index)).style());
     view_->hideSolution();
     c_.PopUpStyle->hide();
     runResizeHandler();
-    store_.setText(Setting::Style, StyleMenu::storedText(kit));
+    keepStyleShown();
 }
 
 void FenPrin::newMaze()
@@ -336,6 +382,8 @@ void FenPrin::uninstall()
 
 void FenPrin::closeProgram()
 {
+    if (!view_->run().closing())
+        keepWalk(); // once, while the walk is still there
     view_->close();
     // Every window closes, newest first; the program ends with the last one.
     const QWidgetList windows = QApplication::topLevelWidgets();

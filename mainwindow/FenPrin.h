@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace orbivane {
 
@@ -28,6 +29,7 @@ namespace orbivane {
 // command column and three pop-up menus. The picture is its MazeView; the window steers it
 // from its commands, its size and its keys.
 class PlayerAids;
+class MazeCodeCommands;
 
 class FenPrin : public QWidget, public zibpanel::ZibPanelHost {
     Q_OBJECT
@@ -63,6 +65,14 @@ public:
     // What every repaint the program asks for does: restart the drawing run from phase 0.
     void paintHandler();
 
+    // The first maze is the code's rather than one chosen from the clock; call before load().
+    void setFirstMaze(const MazeCode& code);
+    // The walk kept at the last close is the first maze, taken up where it was left; a damaged
+    // one is said on stderr, forgotten, and a new maze is made. Call before load().
+    void takeUpKeptWalk();
+    // The maze of a code, in its style (which becomes the style chosen), drawn at its own grid.
+    void playCode(const MazeCode& code);
+
     // The sizes the maze is drawn with.
     MazeParameters mazeParameters() const;
     // New sizes from the parameters dialog: a new passage width makes a new maze with a fresh
@@ -73,6 +83,7 @@ public:
     void setWindowOpener(WindowOpener opener);
 
     MazeView& mazeView() { return *view_; }
+    MazeCodeCommands& mazeCodes() { return *codes_; }
     const MazeView& mazeView() const { return *view_; }
     const FenPrinControls& controls() const { return c_; }
     bool largeLayoutApplied() const { return largeApplied_; }
@@ -124,6 +135,10 @@ private:
     void switchSounds();
     void open(SecondaryWindow window);
     std::string freshSeed();
+    // The style shown marked in the menu and stored.
+    void keepStyleShown();
+    // The walk going on kept in the store for the next start, or the store's kept walk forgotten.
+    void keepWalk();
     void showSoundPicture();
     Rgb windowBack() const;
 
@@ -148,6 +163,9 @@ private:
     std::unique_ptr<WorkspaceProbe> workspace_ = std::make_unique<NoWorkspaceProbe>();
     bool hiddenByWorkspace_ = false;
     PlayerAids* aids_ = nullptr;
+    MazeCodeCommands* codes_ = nullptr;
+    // What the first maze is instead of one chosen from the clock.
+    std::optional<std::variant<MazeCode, SavedWalk>> firstMaze_;
     // A repeat of a held key stamped before this was sent while a clip held the window.
     quint64 repeatsHeldUntil_ = 0;
     // The walk key that last bumped into a hedge: held, it does not bump again.

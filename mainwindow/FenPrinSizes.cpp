@@ -76,6 +76,15 @@ void FenPrin::runResizeHandler()
         view_->stopDrawing();
         return;
     }
+    if (firstMaze_) {
+        const auto first = *std::exchange(firstMaze_, std::nullopt);
+        if (const auto* code = std::get_if<MazeCode>(&first))
+            view_->playCode(*code);
+        else
+            view_->resumeWalk(std::get<SavedWalk>(first));
+        keepStyleShown();
+        return;
+    }
     view_->requestNewMaze(freshSeed());
 }
 

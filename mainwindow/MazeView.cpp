@@ -1,5 +1,7 @@
 #include "mainwindow/MazeView.h"
 
+#include "game/MazeCodeText.h"
+
 #include "render/Projection.h"
 
 #include <QPainter>
@@ -48,6 +50,12 @@ MazeView::MazeView(SecondsClock& clock, SoundCues& sounds, std::function<WindowG
         hint_.reset();
         update();
     });
+    noticeTimer_.setSingleShot(true);
+    noticeTimer_.setInterval(NoticeShownMs);
+    connect(&noticeTimer_, &QTimer::timeout, this, [this] {
+        notice_.clear();
+        update();
+    });
     // The clock shows tenths: a repaint each tenth while it runs.
     clockTimer_.setInterval(100);
     connect(&clockTimer_, &QTimer::timeout, this, [this] {
@@ -77,7 +85,30 @@ void MazeView::requestNewMaze(std::string seed)
         return;
     clearWalkAids();
     Q_EMIT runStarted();
-    if (session_.newMaze(std::move(seed)))
+    startNewMaze(session_.newMaze(std::move(seed)));
+}
+
+void MazeView::playCode(const MazeCode& code)
+{
+    if (session_.run().closing())
+        return;
+    clearWalkAids();
+    Q_EMIT runStarted();
+    startNewMaze(session_.playCode(code));
+}
+
+void MazeView::resumeWalk(const SavedWalk& walk)
+{
+    if (session_.run().closing())
+        return;
+    clearWalkAids();
+    Q_EMIT runStarted();
+    startNewMaze(session_.resumeWalk(walk));
+}
+
+void MazeView::startNewMaze(bool runStarted)
+{
+    if (runStarted)
         timer1_.start();
     update();
 }
@@ -186,6 +217,13 @@ void MazeView::setBanner(std::optional<WalkBanner> banner)
     update();
 }
 
+void MazeView::showNotice(const QString& text)
+{
+    notice_ = text;
+    noticeTimer_.start();
+    update();
+}
+
 void MazeView::setBest(const QString& best)
 {
     best_ = best;
@@ -208,6 +246,9 @@ LayerPicture MazeView::layerPicture() const
     picture.steps = session_.counts().steps;
     picture.shortest = shortestSteps_;
     picture.best = best_;
+    if (const auto code = session_.code(); code && session_.run().phase() >= Phase::Finished)
+        picture.code = QString::fromStdString(MazeCodeText(*code));
+    picture.notice = notice_;
     picture.banner = banner_;
     picture.paused = session_.paused();
     // The veil in the window's colour, its text in black or white, whichever stands out.

@@ -27,6 +27,8 @@ class MazeView final : public QWidget {
 public:
     // How long a hint shows.
     static constexpr int HintShownMs = 2000;
+    // How long a notice shows.
+    static constexpr int NoticeShownMs = 3000;
 
     MazeView(SecondsClock& clock, SoundCues& sounds, std::function<WindowGeometry()> geometry, QWidget* parent);
     ~MazeView() override;
@@ -45,6 +47,10 @@ public:
     void restartRun();
     // A new maze from the seed is made first, then drawn.
     void requestNewMaze(std::string seed);
+    // The maze of a code is made first, at its own grid and in its style, then drawn.
+    void playCode(const MazeCode& code);
+    // As playCode, with the kept walk taken up on it.
+    void resumeWalk(const SavedWalk& walk);
     // The window is too small to draw in: the picture is cleared and nothing is drawn.
     void stopDrawing();
     // The window closes: the run stops for good and the grids are released.
@@ -79,6 +85,9 @@ public:
     bool bannerShown() const { return banner_.has_value(); }
     // The best time kept for the style and size shown, or empty.
     void setBest(const QString& best);
+    // A short message at the foot of the picture, for a few seconds.
+    void showNotice(const QString& text);
+    QString notice() const { return notice_; }
     // What the layer shows now.
     LayerPicture layerPicture() const;
     // How far down the window's frame covers the picture; the layer keeps below it.
@@ -111,6 +120,8 @@ private:
     void clearPicture();
     // A new walk: no banner, no hint.
     void clearWalkAids();
+    // What a verb that makes a new maze does before and after it: true when the run started.
+    void startNewMaze(bool runStarted);
     // A model point of the walk on the view, in logical pixels.
     QPointF onScreen(ModelXY at) const;
     // A surface covering the given logical size in the screen's own pixels, filled with one colour.
@@ -127,6 +138,8 @@ private:
     std::optional<int> hint_;
     QTimer hintTimer_;
     QTimer clockTimer_;
+    QString notice_;
+    QTimer noticeTimer_;
     std::optional<WalkBanner> banner_;
     QString best_;
     int shortestSteps_ = 0; // of the maze drawn, found once its run ends

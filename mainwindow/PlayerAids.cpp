@@ -2,26 +2,14 @@
 
 #include "game/WalkClock.h"
 #include "mainwindow/MazeView.h"
+#include "mainwindow/WindowKeys.h"
 #include "settings/RecordStore.h"
 #include "settings/SettingsStore.h"
 #include "widgets/ZibBttn.h"
 
 #include <QDate>
-#include <QShortcut>
 
 namespace orbivane {
-
-namespace {
-
-void addKey(QWidget& window, const QKeySequence& keys, std::function<void()> action)
-{
-    auto* shortcut = new QShortcut(keys, &window);
-    shortcut->setContext(Qt::WindowShortcut);
-    shortcut->setAutoRepeat(false);
-    QObject::connect(shortcut, &QShortcut::activated, &window, std::move(action));
-}
-
-} // namespace
 
 PlayerAids::PlayerAids(QWidget& window, MazeView& view, SettingsStore& store, ZibBttn& newMaze,
                        std::function<void()> openRecords)
@@ -34,12 +22,12 @@ PlayerAids::PlayerAids(QWidget& window, MazeView& view, SettingsStore& store, Zi
 
 void PlayerAids::installKeys(QWidget& window, std::function<void()> openRecords)
 {
-    addKey(window, QKeySequence(Qt::Key_I), [this] { toggleLayer(); });
-    addKey(window, QKeySequence(Qt::Key_P), [this] { togglePause(); });
-    addKey(window, QKeySequence(Qt::Key_H), [this] { hint(); });
-    addKey(window, QKeySequence(Qt::CTRL | Qt::Key_H), std::move(openRecords));
+    AddWindowKey(window, QKeySequence(Qt::Key_I), [this] { toggleLayer(); });
+    AddWindowKey(window, QKeySequence(Qt::Key_P), [this] { togglePause(); });
+    AddWindowKey(window, QKeySequence(Qt::Key_H), [this] { hint(); });
+    AddWindowKey(window, QKeySequence(Qt::CTRL | Qt::Key_H), std::move(openRecords));
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter})
-        addKey(window, QKeySequence(key), [this] {
+        AddWindowKey(window, QKeySequence(key), [this] {
             if (view_.bannerShown() && newMaze_.isEnabled())
                 newMaze_.click();
         });

@@ -44,6 +44,8 @@ QStringList figures(const LayerPicture& picture)
     QStringList lines{tr("Temps %1").arg(picture.clock), tr("Pas %1 (min. %2)").arg(picture.steps).arg(picture.shortest)};
     if (!picture.best.isEmpty())
         lines.append(tr("Record %1").arg(picture.best));
+    if (!picture.code.isEmpty())
+        lines.append(tr("Code %1").arg(picture.code));
     return lines;
 }
 
@@ -136,6 +138,20 @@ void paintBanner(QPainter& painter, const QRectF& area, const WalkBanner& banner
         painter.drawText(QRectF(place.left(), place.top() + 40 + i * 18, width, 18), Qt::AlignCenter, lines[i]);
 }
 
+// A one-line plate centred at the foot of the picture.
+void paintNotice(QPainter& painter, const QRectF& area, const QString& text)
+{
+    const QFont font = layerFont(9, true);
+    const QFontMetricsF metrics(font);
+    const qreal width = std::min(area.width() - 2 * PlateMargin, metrics.horizontalAdvance(text) + 24);
+    const qreal height = LineHeight + 2 * PlateMargin + 4;
+    const QRectF place(area.center().x() - width / 2, area.bottom() - PlateMargin - height, width, height);
+    paintPlate(painter, place);
+    painter.setFont(font);
+    painter.setPen(PlateText);
+    painter.drawText(place, Qt::AlignCenter, metrics.elidedText(text, Qt::ElideRight, width - 12));
+}
+
 void paintVeil(QPainter& painter, const LayerPicture& picture)
 {
     painter.fillRect(picture.area, picture.veil);
@@ -169,6 +185,8 @@ void PlayerLayer::paint(QPainter& painter, const LayerPicture& picture)
         paintArrow(painter, *picture.walker, *picture.hintTo);
     if (picture.walker)
         paintMarker(painter, *picture.walker);
+    if (!picture.notice.isEmpty())
+        paintNotice(painter, picture.area, picture.notice);
     if (picture.banner)
         paintBanner(painter, picture.area, *picture.banner);
     painter.restore();

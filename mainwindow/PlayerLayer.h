@@ -32,6 +32,8 @@ struct LayerPicture {
     int steps = 0;
     int shortest = 0;
     QString best; // the record's time for this style and size, or empty
+    QString code; // of the maze drawn, once it is drawn
+    QString notice; // a short message at the foot of the picture, or empty
     std::optional<WalkBanner> banner;
     bool paused = false;
     QColor veil;     // the window's colour
@@ -39,9 +41,9 @@ struct LayerPicture {
     qreal devicePixelRatio = 1;
 };
 
-// Paints the layer: the figures on a plate in the far right corner (the entrance is at the far
-// left), the walker's marker, a hint's arrow, and over everything the banner of a finished
-// walk or the pause veil.
+// Paints the layer: the figures and the maze's code on a plate in the far right corner (the
+// entrance is at the far left), the walker's marker, a hint's arrow, a notice at the foot, and
+// over everything the banner of a finished walk or the pause veil.
 class PlayerLayer {
 public:
     static void paint(QPainter& painter, const LayerPicture& picture);

@@ -83,6 +83,17 @@ ZibBttn* FramedWindow::gradientButton(QWidget* parent, const char* name, QRect p
     return b;
 }
 
+ZibBttn* FramedWindow::dialogButton(QWidget* parent, const char* name, QRect place, const QString& caption)
+{
+    ZibBttn* b = gradientButton(parent, name, place, caption);
+    QFont font(QStringLiteral("Verdana"), 8);
+    font.setBold(true);
+    b->setFont(font);
+    b->setGradientColorStart(0x808000); // the dialog buttons keep their own dark gradient
+    b->setGradientColorEnd(0x404000);
+    return b;
+}
+
 void FramedWindow::applyColours(ColourRoles roles)
 {
     roles.window = this;

@@ -35,6 +35,8 @@ protected:
     QRect innerArea() const;
     // A button with the gradient look and a caption, on any parent.
     static ZibBttn* gradientButton(QWidget* parent, const char* name, QRect place, const QString& caption);
+    // A button of a dialog's own: bold Verdana 8 on a dark gradient of its own.
+    static ZibBttn* dialogButton(QWidget* parent, const char* name, QRect place, const QString& caption);
     // The interface colours onto the roles the window lists, the title button and the
     // window's background added.
     void applyColours(ColourRoles roles);

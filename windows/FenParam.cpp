@@ -124,14 +124,9 @@ void FenParam::buildButtons()
 {
     const int top = 124;
     const QSize size(80, 22);
-    c_.CmdOK = gradientButton(c_.FondParam, "CmdOK", QRect(QPoint(20, top), size), QStringLiteral("OK"));
-    c_.CmdDefaults = gradientButton(c_.FondParam, "CmdDefaults", QRect(QPoint(116, top), size), QStringLiteral("Défauts"));
-    c_.CmdCancel = gradientButton(c_.FondParam, "CmdCancel", QRect(QPoint(212, top), size), QStringLiteral("Annuler"));
-    for (ZibBttn* b : {c_.CmdOK, c_.CmdDefaults, c_.CmdCancel}) {
-        b->setFont(boldVerdana());
-        b->setGradientColorStart(0x808000); // the dialog buttons keep their own dark gradient
-        b->setGradientColorEnd(0x404000);
-    }
+    c_.CmdOK = dialogButton(c_.FondParam, "CmdOK", QRect(QPoint(20, top), size), QStringLiteral("OK"));
+    c_.CmdDefaults = dialogButton(c_.FondParam, "CmdDefaults", QRect(QPoint(116, top), size), QStringLiteral("Défauts"));
+    c_.CmdCancel = dialogButton(c_.FondParam, "CmdCancel", QRect(QPoint(212, top), size), QStringLiteral("Annuler"));
     connect(c_.CmdOK, &ZibBttn::Click, this, &FenParam::applyAndClose);
     connect(c_.CmdDefaults, &ZibBttn::Click, this, &FenParam::putDefaults);
     connect(c_.CmdCancel, &ZibBttn::Click, this, &QWidget::close);

@@ -164,10 +164,7 @@ void RecordsWindow::buildPanel()
     const QRect buttonPlace(QPoint((innerArea().width() - ButtonSize.width()) / 2,
                                    innerArea().height() - Margin - ButtonSize.height()),
                             ButtonSize);
-    CmdEffacer_ = gradientButton(FondRecords_, "CmdEffacer", buttonPlace, translated("Effacer"));
-    CmdEffacer_->setFont(verdana(8, true));
-    CmdEffacer_->setGradientColorStart(0x808000); // the dialog buttons keep their own dark gradient
-    CmdEffacer_->setGradientColorEnd(0x404000);
+    CmdEffacer_ = dialogButton(FondRecords_, "CmdEffacer", buttonPlace, translated("Effacer"));
     FollowTooltipSwitch(*CmdEffacer_, translated("Effacer tous les records"), general_);
     connect(CmdEffacer_, &ZibBttn::Click, this, &RecordsWindow::clearAll);
 }

@@ -4,6 +4,7 @@
 #include "windows/Apropos.h"
 #include "windows/FenAide.h"
 #include "windows/FenParam.h"
+#include "windows/MazeCodeWindow.h"
 #include "windows/RecordsWindow.h"
 
 namespace orbivane {
@@ -37,6 +38,10 @@ void SecondaryWindowOpener::operator()(SecondaryWindow window) const
         break;
     case SecondaryWindow::Records:
         opened = new RecordsWindow(*mainWindow_, *general_, RecordStore(*store_));
+        break;
+    case SecondaryWindow::MazeCode:
+        opened = new MazeCodeWindow(*mainWindow_, *general_,
+                                    [mainWindow = mainWindow_](const MazeCode& code) { mainWindow->playCode(code); });
         break;
     }
     if (opened)

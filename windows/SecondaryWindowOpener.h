@@ -10,7 +10,7 @@ class FenPrin;
 struct General;
 class SettingsStore;
 
-// Builds the parameters, help, about or records window afresh each time a command of the
+// Builds the parameters, help, about, records or maze code window afresh each time a command of the
 // main window asks for one, and shows it modally over the main window.
 class SecondaryWindowOpener {
 public:

@@ -32,7 +32,7 @@ void closeAllWindows()
     QCoreApplication::quit();
 }
 
-int run(int argc, char** argv)
+int run(int argc, char** argv, const orbivane::CommandLine& line)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orbivane"));
@@ -62,6 +62,10 @@ int run(int argc, char** argv)
         mainWindow = std::make_unique<orbivane::FenPrin>(store, general, clock, sounds);
         mainWindow->setWorkspaceProbe(orbivane::X11WorkspaceProbe::forThisPlatform());
         mainWindow->setWindowOpener(orbivane::SecondaryWindowOpener(*mainWindow, store, general));
+        if (line.maze)
+            mainWindow->setFirstMaze(*line.maze);
+        else
+            mainWindow->takeUpKeptWalk();
         mainWindow->load(&startWindow);
     });
     start.show();
@@ -75,11 +79,16 @@ int run(int argc, char** argv)
 int main(int argc, char** argv)
 {
     // Answered before the application exists, so they work without a display.
-    if (const auto reply = orbivane::CommandLineReply({argv + 1, argv + argc}, ORBIVANE_VERSION)) {
-        std::fputs(reply->c_str(), stdout);
+    const orbivane::CommandLine line = orbivane::ReadCommandLine({argv + 1, argv + argc}, ORBIVANE_VERSION);
+    if (line.reply) {
+        std::fputs(line.reply->c_str(), stdout);
         return 0;
     }
-    const int status = run(argc, argv);
+    if (line.error) {
+        std::fputs(line.error->c_str(), stderr);
+        return 2;
+    }
+    const int status = run(argc, argv, line);
     orbivane::SignalCloser::endAsSignalled();
     return status;
 }

@@ -40,6 +40,9 @@ protected:
         case SecondaryWindow::Records:
             QTest::keyClick(window.get(), Qt::Key_H, Qt::ControlModifier); // no button opens it
             break;
+        case SecondaryWindow::MazeCode:
+            QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
+            break;
         }
     }
 

@@ -105,6 +105,16 @@ const std::vector<WindowCase> Windows{
             SevenPieceFrame(300, 560)),
      {"CmdDeplaceFen", "CmdFermer", "CmdEffacer"},
      QRect(48, 49, 464, 171)},
+    {SecondaryWindow::MazeCode, "MazeCode", {400, 210}, "Code d'un labyrinthe", "CmdAnnuler",
+     Joined({{{1, 10}, GradStart, "title left"},
+             {{378, 10}, GradEnd, "title right"},
+             {{380, 10}, GradStart, "x left"},
+             {{399, 10}, GradEnd, "x right"},
+             {{43, 100}, GradEnd, "FondCode left"},
+             {{356, 100}, GradStart, "FondCode right"}},
+            SevenPieceFrame(210, 400)),
+     {"CmdDeplaceFen", "CmdFermer", "CmdAnnuler"},
+     QRect(50, 51, 140, 16)},
 };
 
 class EachWindow : public SecondaryWindowFixture, public testing::WithParamInterface<WindowCase> {

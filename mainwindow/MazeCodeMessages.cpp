@@ -1,0 +1,75 @@
+#include "mainwindow/MazeCodeMessages.h"
+
+#include "game/StyleKits.h"
+#include "maze/GridSizing.h"
+
+#include <QCoreApplication>
+
+namespace orbivane {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("MazeCodeMessages", text);
+}
+
+QString caption(const StyleKit& kit)
+{
+    const std::string_view text = kit.menuCaption();
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// "C (Classique) ou N (Nid d'abeilles)".
+QString styleChoices()
+{
+    QStringList choices;
+    for (const StyleKit* kit : AllKits())
+        choices << QStringLiteral("%1 (%2)").arg(QString(QLatin1Char(kit->storedLetter())), caption(*kit));
+    choices.sort();
+    return choices.join(tr(" ou "));
+}
+
+QString gridText(MazeStyle style)
+{
+    const GridRange range = PlayableGrid(style);
+    const QString text = tr("Une grille %1 a de %2 à %3 colonnes et de %4 à %5 lignes")
+                             .arg(caption(KitFor(style)))
+                             .arg(range.MinCols)
+                             .arg(range.MaxCols)
+                             .arg(range.MinRows)
+                             .arg(range.MaxRows);
+    if (!GridDims::acceptsCols(style, range.MinCols + 1))
+        return text + tr(", en nombre impair de colonnes");
+    return text;
+}
+
+} // namespace
+
+QString MazeCodeProblemText(const MazeCodeReading& reading)
+{
+    switch (reading.problem) {
+    case MazeCodeProblem::None:
+    case MazeCodeProblem::Empty:
+        return {};
+    case MazeCodeProblem::TooLong:
+        return tr("Un code a au plus %1 caractères").arg(MaxMazeCodeChars);
+    case MazeCodeProblem::Form:
+        return tr("Un code s'écrit comme C24x18-22872397");
+    case MazeCodeProblem::Style:
+        return tr("Le code commence par le style : %1").arg(styleChoices());
+    case MazeCodeProblem::Grid:
+        return gridText(reading.style);
+    case MazeCodeProblem::Digits:
+        return tr("Le code finit par huit chiffres");
+    }
+    return {};
+}
+
+MazeCodeReading ReadMazeCode(const QString& text)
+{
+    // One character more than a code may hold is enough to refuse a longer text.
+    return ReadMazeCode(text.left(static_cast<qsizetype>(MaxMazeCodeChars) + 1).toStdString());
+}
+
+} // namespace orbivane
