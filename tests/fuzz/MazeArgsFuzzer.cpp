@@ -1,5 +1,7 @@
 // The maze tool's command line, split at NUL bytes into arguments: parsed only, the chooser
-// is not run. A refusal must be one printable line; an acceptance must keep every bound.
+// is not run. A refusal must be one printable line; an acceptance must keep every bound, and a
+// code's or a day's line only what goes with it.
+#include "maze/GridSizing.h"
 #include "tools/orbivane-maze/MazeToolOptions.h"
 #include "tests/fuzz/FuzzSupport.h"
 
@@ -51,8 +53,34 @@ void checkSize(const orbivane::MazeToolOptions& options)
         Require(std::holds_alternative<orbivane::WindowLayout>(options.size), "a picture has a window layout");
 }
 
+// A day's line prints only the day's code: nothing sizes, chooses or draws.
+void checkDay(const orbivane::MazeToolOptions& options)
+{
+    const std::string& day = *options.day;
+    bool written = day.size() == 10;
+    for (std::size_t i = 0; written && i < day.size(); ++i)
+        written = i == 4 || i == 7 ? day[i] == '-' : day[i] >= '0' && day[i] <= '9';
+    Require(written, "a day is written YYYY-MM-DD, digits around two dashes");
+    Require(!options.code && std::holds_alternative<std::monostate>(options.size) && !options.png && !options.candidates,
+            "a day's line takes nothing but the style");
+}
+
+// A code's line draws the code's maze: its own style and grid, no candidate tried.
+void checkCode(const orbivane::MazeToolOptions& options)
+{
+    const orbivane::MazeCode& code = *options.code;
+    Require(orbivane::IsPlayableGrid(code.Style, code.Cols, code.Rows), "a code names a grid the game draws");
+    Require(options.style == code.Style, "a code is drawn in its own style");
+    Require(!options.day && !options.candidates && options.seed.empty(), "a code's line chooses nothing");
+    Require(std::holds_alternative<orbivane::WindowLayout>(options.size), "a code is drawn in a window layout");
+}
+
 void checkAccepted(const orbivane::MazeToolOptions& options)
 {
+    if (options.day)
+        return checkDay(options);
+    if (options.code)
+        checkCode(options);
     checkSize(options);
     if (options.candidates)
         Require(*options.candidates >= 1 && *options.candidates <= orbivane::MaxCandidates, "candidates are bounded");
