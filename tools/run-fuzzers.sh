@@ -67,7 +67,7 @@ run_target() {
     fi
 }
 
-for name in store panel_layout picture maze_args records; do
+for name in store panel_layout picture maze_args records maze_code; do
     run_target "$name"
 done
 exit "$failed"
