@@ -67,7 +67,7 @@ run_target() {
     fi
 }
 
-for name in store panel_layout picture maze_args records maze_code; do
+for name in store panel_layout picture maze_args records maze_code saved_walk; do
     run_target "$name"
 done
 exit "$failed"
