@@ -138,8 +138,10 @@ MazeCodeReading ReadMazeCode(std::string_view text)
 
 std::string MazeCodeRefusal(std::string_view text, const MazeCodeReading& reading)
 {
-    const bool cut = text.size() > MaxMazeCodeChars;
-    const std::string shown = EscapedText(text.substr(0, MaxMazeCodeChars)) + (cut ? "..." : "");
+    std::size_t kept = std::min(text.size(), MaxMazeCodeChars);
+    while (kept < text.size() && kept > 0 && (static_cast<unsigned char>(text[kept]) & 0xC0) == 0x80)
+        --kept; // never half a character
+    const std::string shown = EscapedText(text.substr(0, kept)) + (kept < text.size() ? "..." : "");
     return "'" + shown + "' is not a maze code: " + reading.reason;
 }
 

@@ -7,6 +7,7 @@
 #include "render/DriverHost.h"
 #include "render/MazePalette.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace orbivane {
@@ -218,8 +219,8 @@ std::optional<SavedWalk> MazeSession::walkToKeep() const
     std::string moves = WalkMoves(walk_, state_.Maze, kit());
     if (moves.empty())
         return std::nullopt; // every step came back to the start and left no branch
-    return SavedWalk{state_.Maze.Code, std::move(moves), clock_.elapsedMs(), counts_.steps, counts_.hints,
-                     counts_.solutionShown};
+    return SavedWalk{state_.Maze.Code, std::move(moves), std::min(clock_.elapsedMs(), MaxKeptWalkMs), counts_.steps,
+                     counts_.hints, counts_.solutionShown};
 }
 
 void MazeSession::close()

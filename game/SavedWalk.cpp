@@ -9,8 +9,6 @@ namespace orbivane {
 
 namespace {
 
-// Long enough for a walk of days; anything beyond is not a time this game kept.
-constexpr std::int64_t MaxElapsedMs = 100LL * 3600 * 1000;
 constexpr int MaxCount = 100'000'000;
 
 std::vector<std::string_view> fields(std::string_view text)
@@ -56,7 +54,7 @@ std::variant<SavedWalk, std::string> ReadSavedWalk(std::string_view text)
     if (!code.code || parts[0].size() != MazeCodeText(*code.code).size())
         return "the kept walk's maze code: " + (code.code ? std::string("not as the game writes it") : code.reason);
     walk.code = *code.code;
-    if (!readCount(parts[1], MaxElapsedMs, walk.elapsedMs))
+    if (!readCount(parts[1], MaxKeptWalkMs, walk.elapsedMs))
         return std::string("the kept walk's time is not a number of milliseconds");
     if (!readCount(parts[2], MaxCount, walk.steps) || walk.steps < 1 || !readCount(parts[3], MaxCount, walk.hints))
         return std::string("the kept walk's steps or hints are not counts");

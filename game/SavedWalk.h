@@ -22,6 +22,9 @@ struct SavedWalk {
     friend bool operator==(const SavedWalk&, const SavedWalk&) = default;
 };
 
+// The longest time a kept walk may hold: a walk of days; a longer one is kept at this.
+inline constexpr std::int64_t MaxKeptWalkMs = 100LL * 3600 * 1000;
+
 // The most a kept walk's text may hold: a code, the figures and two moves a cell of the
 // largest grid.
 inline constexpr std::size_t MaxSavedWalkChars = 8192;

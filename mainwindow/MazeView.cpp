@@ -81,34 +81,26 @@ void MazeView::restartRun()
 
 void MazeView::requestNewMaze(std::string seed)
 {
-    if (session_.run().closing())
-        return;
-    clearWalkAids();
-    Q_EMIT runStarted();
-    startNewMaze(session_.newMaze(std::move(seed)));
+    startNewMaze([&] { return session_.newMaze(std::move(seed)); });
 }
 
 void MazeView::playCode(const MazeCode& code)
 {
-    if (session_.run().closing())
-        return;
-    clearWalkAids();
-    Q_EMIT runStarted();
-    startNewMaze(session_.playCode(code));
+    startNewMaze([&] { return session_.playCode(code); });
 }
 
 void MazeView::resumeWalk(const SavedWalk& walk)
 {
+    startNewMaze([&] { return session_.resumeWalk(walk); });
+}
+
+void MazeView::startNewMaze(const std::function<bool()>& askSession)
+{
     if (session_.run().closing())
         return;
     clearWalkAids();
     Q_EMIT runStarted();
-    startNewMaze(session_.resumeWalk(walk));
-}
-
-void MazeView::startNewMaze(bool runStarted)
-{
-    if (runStarted)
+    if (askSession())
         timer1_.start();
     update();
 }

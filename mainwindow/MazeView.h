@@ -120,8 +120,9 @@ private:
     void clearPicture();
     // A new walk: no banner, no hint.
     void clearWalkAids();
-    // What a verb that makes a new maze does before and after it: true when the run started.
-    void startNewMaze(bool runStarted);
+    // What every verb that makes a new maze does around the session's verb, which says whether
+    // a run must now be ticked.
+    void startNewMaze(const std::function<bool()>& askSession);
     // A model point of the walk on the view, in logical pixels.
     QPointF onScreen(ModelXY at) const;
     // A surface covering the given logical size in the screen's own pixels, filled with one colour.

@@ -105,6 +105,14 @@ TEST(MazeCodeRefusal, EchoesTheTextEscapedAndCut)
               "'N16x10-22872397' is not a maze code: a honeycomb grid has an odd number of columns, not 16 x 10");
 }
 
+TEST(MazeCodeRefusal, CutsALongTextBetweenCharacters)
+{
+    const std::string text = std::string(63, 'x') + "\xc3\xa9\xc3\xa9"; // the cut falls inside an é
+    const std::string refusal = MazeCodeRefusal(text, ReadMazeCode(text));
+    EXPECT_NE(refusal.find(std::string(63, 'x') + "..."), std::string::npos) << refusal;
+    EXPECT_EQ(refusal.find('\xc3'), std::string::npos) << "no half character";
+}
+
 TEST(MazeCode, MakesTheMazeAtItsOwnGrid)
 {
     const MazeCode code{MazeStyle::Honeycomb, 31, 20, digitsOf("43292719")};

@@ -5,6 +5,8 @@
 #include "tests/support/SteppingClock.h"
 #include "tests/support/StyleNames.h"
 
+#include "tests/support/FakeMonotonicClock.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,11 +33,7 @@ public:
 
 using RecordingSounds = testing_support::RecordingCues;
 
-class FakeTime final : public MonotonicClock {
-public:
-    std::int64_t milliseconds() override { return now; }
-    std::int64_t now = 1000;
-};
+using FakeTime = testing_support::FakeMonotonicClock;
 
 // A session of one style, with a clock that lets the chooser try one candidate per maze.
 class MazeSessionTest : public testing::TestWithParam<MazeStyle> {

@@ -11,6 +11,8 @@
 #include "tests/support/SteppingClock.h"
 #include "tests/support/StyleNames.h"
 
+#include "tests/support/FakeMonotonicClock.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -139,11 +141,7 @@ public:
     testing_support::RecordingCanvas canvas_;
 };
 
-class FakeTime final : public MonotonicClock {
-public:
-    std::int64_t milliseconds() override { return now; }
-    std::int64_t now = 1000;
-};
+using FakeTime = testing_support::FakeMonotonicClock;
 
 class ResumedWalkTest : public testing::TestWithParam<MazeStyle> {
 protected:
@@ -198,6 +196,16 @@ TEST_P(ResumedWalkTest, ComesBackWithItsTrailCountsAndClockWaitingForTheFirstSte
     time2.now += 60000;
     EXPECT_EQ(next.walkClock().elapsedMs(), kept->elapsedMs) << "the clock waits for a step";
     EXPECT_EQ(next.code(), kept->code);
+}
+
+TEST_P(ResumedWalkTest, AWalkOfMoreThanTheLongestKeptTimeIsKeptAtThatTimeAndReadsBack)
+{
+    walkSome(5);
+    time.now += MaxKeptWalkMs + 5000;
+    const auto kept = session.walkToKeep();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->elapsedMs, MaxKeptWalkMs);
+    EXPECT_TRUE(std::holds_alternative<SavedWalk>(ReadSavedWalk(SavedWalkText(*kept))));
 }
 
 TEST_P(ResumedWalkTest, OnlyAWalkWithAStepShortOfTheExitIsKept)

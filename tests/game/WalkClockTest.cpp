@@ -1,5 +1,7 @@
 #include "game/WalkClock.h"
 
+#include "tests/support/FakeMonotonicClock.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,11 +12,7 @@
 namespace orbivane {
 namespace {
 
-class FakeMonotonicClock final : public MonotonicClock {
-public:
-    std::int64_t milliseconds() override { return now; }
-    std::int64_t now = 5000;
-};
+using FakeMonotonicClock = testing_support::FakeMonotonicClock;
 
 // One thing that happens to a walk, and when.
 struct Event {
@@ -38,7 +36,7 @@ class WalkClockTest : public testing::TestWithParam<ClockCase> {};
 
 TEST_P(WalkClockTest, CountsOnlyWhileTheWalkGoesOnInAnActiveUnpausedWindow)
 {
-    FakeMonotonicClock time;
+    FakeMonotonicClock time{5000};
     WalkClock clock(time);
     for (const Event& e : GetParam().events) {
         time.now = e.at;
@@ -81,7 +79,7 @@ TEST(WalkTimeText, IsMinutesSecondsAndTenthsRoundedDown)
 
 TEST(WalkClockRestore, ATakenUpWalkWaitsPausedWithItsTime)
 {
-    FakeMonotonicClock time;
+    FakeMonotonicClock time{5000};
     WalkClock clock(time);
     clock.restore(4200);
     time.now += 10000;
