@@ -16,15 +16,16 @@ std::string DailySeed(std::string_view isoDate)
     return seed;
 }
 
-MazeCode DailyMazeCode(MazeStyle style, std::string_view isoDate, double cellSizeInches, double hedgeThickness)
+MazeCode DailyMazeCode(MazeStyle style, std::string_view isoDate, double cellSizeInches, double hedgeThickness,
+                       int workers)
 {
     const CellCounts counts = SizeGrid(style, DrawingAreaTwips(SmallWindow), cellSizeInches, hedgeThickness);
     const auto dims = GridDims::fromCells(style, counts.Cols, counts.Rows);
     if (!dims)
         return {}; // the small window's grid always fits; nothing else reaches here
     Maze maze;
-    CandidateCountClock clock(DailyCandidates);
-    const MazeChoice choice = ChooseMaze(style, DailySeed(isoDate), *dims, maze.Page, maze.Stack, CandidateCountClock::Budget, clock);
+    const MazeChoice choice =
+        ChooseMaze(style, DailySeed(isoDate), *dims, maze.Page, maze.Stack, ChooserRun{workers, DailyCandidates});
     return {style, dims->Cols, dims->Rows, choice.digits};
 }
 

@@ -17,6 +17,7 @@ inline constexpr long long DailyCandidates = 20'000;
 // "20261213": only the first eight characters of a seed count, and "2026-12-" would give
 // every day of a month the same maze.
 std::string DailySeed(std::string_view isoDate);
-MazeCode DailyMazeCode(MazeStyle style, std::string_view isoDate, double cellSizeInches, double hedgeThickness);
+MazeCode DailyMazeCode(MazeStyle style, std::string_view isoDate, double cellSizeInches, double hedgeThickness,
+                       int workers = 1);
 
 } // namespace orbivane

@@ -21,6 +21,7 @@ public:
 
     Canvas& canvas() override { return session_.display_.canvas(); }
     SecondsClock& clock() override { return clock_; }
+    int chooserWorkers() const override { return session_.workers_; }
     WindowGeometry geometry() const override { return session_.display_.geometry(); }
     WindowGeometry pixelGeometry() const override { return session_.display_.pixelGeometry(); }
     const StyleKit& kit() const override { return session_.kit(); }

@@ -44,6 +44,8 @@ public:
     void setDivisors(const RampDivisors& divisors);
     // The stored choices the maze is sized and seen with.
     HedgeSettings& settings() { return state_.Settings; }
+    // How many threads choose a new maze; one unless told otherwise, so a test gets one maze.
+    void setChooserWorkers(int workers) { workers_ = workers; }
     // The depth of the view; a run going restarts with it.
     void setDepth(int perspectiveValue);
 
@@ -115,6 +117,7 @@ private:
     WalkCounts counts_;
     WalkClock clock_;
     bool paused_ = false;
+    int workers_ = 1;
     std::optional<SavedWalk> resumed_; // taken up once its maze is made
     std::unique_ptr<Host> host_;
 };

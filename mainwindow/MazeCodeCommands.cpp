@@ -1,6 +1,7 @@
 #include "mainwindow/MazeCodeCommands.h"
 
 #include "game/DailyMaze.h"
+#include "maze/MazeChooser.h"
 #include "mainwindow/MazeCodeMessages.h"
 #include "mainwindow/MazeView.h"
 #include "mainwindow/WindowKeys.h"
@@ -68,7 +69,8 @@ void MazeCodeCommands::playToday()
     const std::string date = day_.toString(Qt::ISODate).toStdString();
     const double cell = Preferences::range(Setting::CellSize).defaultValue;
     const double thickness = Preferences::range(Setting::HedgeThickness).defaultValue;
-    today_.setFuture(QtConcurrent::run([=] { return DailyMazeCode(style, date, cell, thickness); }));
+    today_.setFuture(
+        QtConcurrent::run([=] { return DailyMazeCode(style, date, cell, thickness, DefaultChooserWorkers()); }));
 }
 
 } // namespace orbivane

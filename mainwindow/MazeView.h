@@ -33,6 +33,8 @@ public:
     MazeView(SecondsClock& clock, SoundCues& sounds, std::function<WindowGeometry()> geometry, QWidget* parent);
     ~MazeView() override;
 
+    // How many threads choose a new maze: the machine's in the game, one by default.
+    void setChooserWorkers(int workers) { session_.setChooserWorkers(workers); }
     // The style drawn and walked.
     void setStyle(MazeStyle style) { session_.setStyle(style); }
     const StyleKit& kit() const { return session_.kit(); }

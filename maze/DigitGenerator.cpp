@@ -97,4 +97,19 @@ void NextDigits(Digits& d)
     }
 }
 
+Digits DigitsAfter(const Digits& d, long long steps)
+{
+    constexpr long long Wrap = 100'000'000;
+    long long value = 0;
+    for (std::size_t i = d.size(); i-- > 0;)
+        value = value * 10 + d[i];
+    value = (value + steps % Wrap) % Wrap;
+    Digits out{};
+    for (auto& digit : out) {
+        digit = static_cast<std::uint8_t>(value % 10);
+        value /= 10;
+    }
+    return out;
+}
+
 } // namespace orbivane

@@ -25,6 +25,9 @@ void MixDigits(Digits& d);
 // Adds one to the counter d7..d0 in place; eight 9s wrap to eight 0s.
 void NextDigits(Digits& d);
 
+// The counter steps further on, wrapping as NextDigits does; steps is not negative.
+Digits DigitsAfter(const Digits& d, long long steps);
+
 // The lagged additive series that drives the carver: eight values below its modulus.
 struct Series {
     std::array<std::int16_t, 8> r{};

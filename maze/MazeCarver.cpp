@@ -4,6 +4,8 @@
 #include "maze/RunningSeries.h"
 #include "maze/StyleRules.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cassert>
 
@@ -11,32 +13,27 @@ namespace orbivane {
 
 void HexRules::fillInitialGrid(ByteGrid& page, const GridDims& d)
 {
-    // The pattern repeats every four rows, except that the far and near border rows have no
-    // piece at x = 7 (mod 8): build rows 0 to 4, then copy.
+    // Each kind of row repeats every eight positions, and the rows repeat every four, except
+    // that the far and near border rows have no piece at x = 7 (mod 8): build rows 0 to 4 from
+    // their eight-position pieces, then copy. Every candidate starts here, so no position is
+    // worked out one by one.
+    constexpr std::uint8_t H = cell::Hedge;
+    constexpr std::uint8_t O = cell::Open;
+    using Piece = std::array<std::uint8_t, 8>;
+    static constexpr Piece Border{O, O, H, H, H, O, O, O};
+    static constexpr Piece Inner{O, O, H, H, H, O, O, H};
+    static constexpr Piece Odd{O, H, O, O, O, H, O, O};
+    static constexpr Piece Even{H, O, O, H, O, O, H, H};
     const int stride = page.stride();
-    auto fillRow = [&](int y) {
-        std::uint8_t* row = page.data() + static_cast<std::ptrdiff_t>(y) * stride;
-        for (int x = 0; x <= d.MaxX; ++x) {
-            const int xm = x % 8;
-            bool hedge = false;
-            switch (y % 4) {
-            case 0:
-                hedge = xm == 2 || xm == 3 || xm == 4 || (xm == 7 && y > 0 && y < d.MaxY);
-                break;
-            case 1:
-            case 3:
-                hedge = xm == 1 || xm == 5;
-                break;
-            default:
-                hedge = xm == 0 || xm == 3 || xm == 6 || xm == 7;
-                break;
-            }
-            row[x] = hedge ? cell::Hedge : cell::Open;
-        }
-    };
-    for (int y = 0; y <= 4; ++y)
-        fillRow(y);
     std::uint8_t* cells = page.data();
+    const auto fillRow = [&](int y, const Piece& piece) {
+        std::uint8_t* row = cells + static_cast<std::ptrdiff_t>(y) * stride;
+        for (int x = 0; x <= d.MaxX; x += 8)
+            std::memcpy(row + x, piece.data(), static_cast<std::size_t>(std::min(8, d.MaxX + 1 - x)));
+    };
+    const std::array<const Piece*, 5> firstRows{&Border, &Odd, &Even, &Odd, &Inner};
+    for (int y = 0; y <= 4; ++y)
+        fillRow(y, *firstRows[static_cast<std::size_t>(y)]);
     for (int y = 5; y < d.MaxY; ++y)
         std::memcpy(cells + static_cast<std::ptrdiff_t>(y) * stride, cells + static_cast<std::ptrdiff_t>(y - 4) * stride,
                     static_cast<std::size_t>(stride));

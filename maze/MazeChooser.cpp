@@ -5,9 +5,7 @@
 
 namespace orbivane {
 
-namespace {
-
-void fitGrids(const GridDims& dims, ByteGrid& page, std::vector<StackRecord>& stack)
+void FitChooserGrids(const GridDims& dims, ByteGrid& page, std::vector<StackRecord>& stack)
 {
     if (page.maxX() != dims.MaxX || page.maxY() != dims.MaxY)
         page.resize(dims.MaxY, dims.MaxX);
@@ -16,11 +14,13 @@ void fitGrids(const GridDims& dims, ByteGrid& page, std::vector<StackRecord>& st
         stack.resize(records);
 }
 
+namespace {
+
 template <class Rules>
 MazeChoice choose(std::string_view seed, const GridDims& dims, ByteGrid& page, std::vector<StackRecord>& stack,
                   double budget, SecondsClock& clock)
 {
-    fitGrids(dims, page, stack);
+    FitChooserGrids(dims, page, stack);
     Digits d = SeedDigits(seed);
     MixDigits(d);
     BestCandidate best(d, dims.CellCount, Rules::ScoreFactor);
@@ -45,7 +45,7 @@ MazeChoice choose(std::string_view seed, const GridDims& dims, ByteGrid& page, s
 SolveResult MakeChosenMaze(MazeStyle style, const GridDims& dims, const Digits& digits, ByteGrid& Page,
                            std::vector<StackRecord>& Stack)
 {
-    fitGrids(dims, Page, Stack);
+    FitChooserGrids(dims, Page, Stack);
     Carve(style, dims, digits, Page, Stack);
     return Solve(style, dims, Page, Stack);
 }

@@ -29,7 +29,7 @@ bool MakeMazeFromCode(Maze& maze, const MazeCode& code)
 }
 
 bool RunNewMazeSequence(Maze& maze, HedgeSettings& settings, MazeStyle style, AreaTwips area, SecondsClock& clock,
-                        double budgetSeconds)
+                        double budgetSeconds, int workers)
 {
     if (const auto wanted = std::exchange(maze.Wanted, std::nullopt); wanted && wanted->Style == style) {
         if (!MakeMazeFromCode(maze, *wanted))
@@ -44,7 +44,8 @@ bool RunNewMazeSequence(Maze& maze, HedgeSettings& settings, MazeStyle style, Ar
 
     settings.DepthAngleDeg = 92 - settings.PerspectiveValue;
     fitMaze(maze, *dims);
-    const MazeChoice choice = ChooseMaze(style, maze.Seed, *dims, maze.Page, maze.Stack, budgetSeconds, clock);
+    const MazeChoice choice =
+        ChooseMaze(style, maze.Seed, *dims, maze.Page, maze.Stack, ChooserRun{workers, std::nullopt, budgetSeconds, &clock});
     maze.Code = {style, dims->Cols, dims->Rows, choice.digits};
     return true;
 }

@@ -15,8 +15,9 @@ inline constexpr double ChooserBudgetSeconds = 0.25;
 // perspective. A wanted code of the style is made instead, at its own grid, and is used up.
 // Returns false, with everything untouched, when the area asks for a grid too large for
 // 16-bit dimensions.
+// The chooser shares its candidates out among `workers` threads.
 bool RunNewMazeSequence(Maze& maze, HedgeSettings& settings, MazeStyle style, AreaTwips area, SecondsClock& clock,
-                        double budgetSeconds = ChooserBudgetSeconds);
+                        double budgetSeconds = ChooserBudgetSeconds, int workers = 1);
 
 // Makes the maze a code names, at its own grid; false, with the maze untouched, for a grid
 // that does not fit 16-bit dimensions.

@@ -14,6 +14,8 @@ public:
 
     virtual Canvas& canvas() = 0;
     virtual SecondsClock& clock() = 0;
+    // How many threads the maze chooser shares its candidates out among.
+    virtual int chooserWorkers() const { return 1; }
     // The window in logical pixels: the grid is sized from it, so any screen density gets the same maze.
     virtual WindowGeometry geometry() const = 0;
     // The window in the surface's own pixels, which the projection draws in.

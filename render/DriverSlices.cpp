@@ -23,7 +23,8 @@ void runFinalActions(MazeWindowState& state, DriverHost& host)
 bool makeNewMaze(MazeWindowState& state, DriverHost& host, const StyleKit& kit)
 {
     state.Run.mazeMade();
-    if (!RunNewMazeSequence(state.Maze, state.Settings, kit.style(), DrawingAreaTwips(host.geometry()), host.clock()))
+    if (!RunNewMazeSequence(state.Maze, state.Settings, kit.style(), DrawingAreaTwips(host.geometry()), host.clock(),
+                            ChooserBudgetSeconds, host.chooserWorkers()))
         return false;
     host.mazeMade();
     return true;

@@ -9,6 +9,7 @@
 #include "windows/SecondaryWindowOpener.h"
 #include "windows/SignalCloser.h"
 #include "sound/SdlSoundPlayer.h"
+#include "maze/MazeChooser.h"
 #include "maze/SecondsClock.h"
 #include "settings/SettingsStore.h"
 #include "mainwindow/X11WorkspaceProbe.h"
@@ -61,6 +62,7 @@ int run(int argc, char** argv, const orbivane::CommandLine& line)
     orbivane::Demarrer start([&](orbivane::Demarrer& startWindow) {
         mainWindow = std::make_unique<orbivane::FenPrin>(store, general, clock, sounds);
         mainWindow->setWorkspaceProbe(orbivane::X11WorkspaceProbe::forThisPlatform());
+        mainWindow->mazeView().setChooserWorkers(orbivane::DefaultChooserWorkers());
         mainWindow->setWindowOpener(orbivane::SecondaryWindowOpener(*mainWindow, store, general));
         if (line.maze)
             mainWindow->setFirstMaze(*line.maze);

@@ -106,9 +106,26 @@ TEST(MazeTool, AreaFollowsTheSizingRuleOfTheStyle)
 TEST(MazeTool, BudgetIsMeasuredOnTheClock)
 {
     testing_support::ScriptedClock clock({0.0, 0.1, 0.2, 0.3});
-    const ToolRun run = runTool({"--style", "honeycomb", "--cols", "5", "--rows", "3", "--seed", "abc", "--budget", "0.25"}, clock);
+    const ToolRun run = runTool(
+        {"--style", "honeycomb", "--cols", "5", "--rows", "3", "--seed", "abc", "--budget", "0.25", "--workers", "1"}, clock);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(lines(run.out)[0].find("candidates 3 "), std::string::npos);
+}
+
+// The same candidates make the same maze whatever the threads; the first line says how many.
+TEST(MazeTool, TheSameCandidatesGiveTheSameOutputWithAnyNumberOfWorkers)
+{
+    const std::vector<std::string_view> line{"--style", "honeycomb", "--window", "small", "--seed", "w", "--candidates", "3001"};
+    const auto withWorkers = [&line](std::string_view workers) {
+        std::vector<std::string_view> args = line;
+        args.insert(args.end(), {"--workers", workers});
+        return runTool(args);
+    };
+    const ToolRun one = withWorkers("1");
+    ASSERT_EQ(one.status, 0) << one.err;
+    EXPECT_NE(one.out.find("candidates 3001 "), std::string::npos);
+    for (const std::string_view workers : {"2", "3", "8"})
+        EXPECT_EQ(withWorkers(workers).out, one.out) << workers << " workers";
 }
 
 struct BadInput {
@@ -142,6 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, MazeToolRefusal,
     testing::Values(
         BadInput{"UnknownOption", with({"--style", "classic", "--cols", "4", "--rows", "4", "--colour", "red"}), "--colour"},
+        BadInput{"NoWorker", with({"--style", "classic", "--cols", "4", "--rows", "4", "--workers", "0"}), "--workers"},
+        BadInput{"TooManyWorkers", with({"--style", "classic", "--cols", "4", "--rows", "4", "--workers", "65"}), "65"},
         BadInput{"UnknownStyle", with({"--style", "square", "--cols", "4", "--rows", "4"}), "square"},
         BadInput{"MissingValue", {"--style", "classic", "--cols", "4", "--rows", "4", "--seed"}, "--seed"},
         BadInput{"NonNumeric", with({"--style", "classic", "--cols", "four", "--rows", "4"}), "four"},

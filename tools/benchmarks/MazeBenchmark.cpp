@@ -1,4 +1,5 @@
-// One carve and solve of a candidate, as the chooser does it many times in its budget.
+// One carve and solve of a candidate, as the chooser does it many times in its budget, and the
+// chooser itself with one worker and with the machine's.
 //
 // Each grid runs twice: with the maze core's carver and solver, and with the carver and
 // solver of namespace `before`, a frozen copy of the ones they replaced, so that one run
@@ -7,10 +8,14 @@
 #include "maze/DigitGenerator.h"
 #include "maze/GridDims.h"
 #include "maze/MazeCarver.h"
+#include "maze/MazeChooser.h"
+#include "maze/SecondsClock.h"
 #include "maze/StyleRules.h"
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 // The carver and solver as they were before the flat-grid rewrite, kept verbatim as the
@@ -211,6 +216,44 @@ void BM_Honeycomb25x19(benchmark::State& state) { carveAndSolve(state, Now, Maze
 void BM_Honeycomb25x19_Before(benchmark::State& state) { carveAndSolve(state, Before, MazeStyle::Honeycomb, 25, 19); }
 void BM_Honeycomb31x23(benchmark::State& state) { carveAndSolve(state, Now, MazeStyle::Honeycomb, 31, 23); }
 void BM_Honeycomb31x23_Before(benchmark::State& state) { carveAndSolve(state, Before, MazeStyle::Honeycomb, 31, 23); }
+
+// The chooser itself, as a new maze runs it: how many candidates fit its quarter second with one
+// worker and with the game's default, measured on the wall clock as in the game.
+void chooser(benchmark::State& state, MazeStyle style, int cols, int rows, int workers)
+{
+    const GridDims dims = *GridDims::fromCells(style, cols, rows);
+    ByteGrid page(dims.MaxY, dims.MaxX);
+    std::vector<StackRecord> stack(static_cast<std::size_t>(dims.CellCount) + 1);
+    SystemSecondsClock clock;
+    long long candidates = 0;
+    for (auto _ : state)
+        candidates += ChooseMaze(style, " 43200.5", dims, page, stack, ChooserRun{workers, std::nullopt, 0.25, &clock}).candidates;
+    state.counters["candidates_per_250ms"] =
+        benchmark::Counter(static_cast<double>(candidates) / static_cast<double>(state.iterations()));
+    state.counters["workers"] = workers;
+}
+
+// Registered at start-up: the default depends on the machine.
+[[maybe_unused]] const bool ChooserBenchmarks = [] {
+    struct Grid {
+        const char* name;
+        MazeStyle style;
+        int cols;
+        int rows;
+    };
+    for (const Grid g : {Grid{"Classic26x19", MazeStyle::Classic, 26, 19}, Grid{"Honeycomb25x19", MazeStyle::Honeycomb, 25, 19},
+                         Grid{"Classic47x36", MazeStyle::Classic, 47, 36}, Grid{"Honeycomb31x23", MazeStyle::Honeycomb, 31, 23}}) {
+        for (const auto& [label, workers] : {std::pair{"OneWorker", 1}, std::pair{"DefaultWorkers", DefaultChooserWorkers()}})
+            benchmark::RegisterBenchmark((std::string("BM_Chooser") + g.name + "_" + label).c_str(),
+                                         [g, workers = workers](benchmark::State& state) {
+                                             chooser(state, g.style, g.cols, g.rows, workers);
+                                         })
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime()
+                ->Iterations(4);
+    }
+    return true;
+}();
 
 BENCHMARK(BM_Classic26x19);
 BENCHMARK(BM_Classic26x19_Before);

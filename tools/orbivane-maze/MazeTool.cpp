@@ -188,6 +188,18 @@ bool readCandidates(ArgReader& reader, MazeToolOptions& options)
     return !reader.failed();
 }
 
+bool readWorkers(ArgReader& reader, MazeToolOptions& options)
+{
+    const auto workers = reader.integer("--workers");
+    if (!workers)
+        return false;
+    if (*workers < 1 || *workers > MaxWorkers)
+        reader.fail("--workers must be from 1 to " + std::to_string(MaxWorkers) + ", not " + std::to_string(*workers));
+    else
+        options.workers = static_cast<int>(*workers);
+    return !reader.failed();
+}
+
 bool readBudget(ArgReader& reader, MazeToolOptions& options, Given& given)
 {
     const auto budget = reader.real("--budget");
@@ -275,6 +287,8 @@ bool readOption(ArgReader& reader, std::string_view option, MazeToolOptions& opt
     }
     if (option == "--candidates")
         return readCandidates(reader, options);
+    if (option == "--workers")
+        return readWorkers(reader, options);
     if (option == "--budget")
         return readBudget(reader, options, given);
     if (option == "--cell")
@@ -296,7 +310,8 @@ std::string_view otherOption(const Given& given, std::initializer_list<std::stri
 std::string checkCodeLine(MazeToolOptions& options, const Given& given)
 {
     const std::string_view other = otherOption(
-        given, {"--code", "--window", "--png", "--perspective", "--height", "--divisors", "--solution", "--thickness"});
+        given, {"--code", "--window", "--png", "--perspective", "--height", "--divisors", "--solution", "--thickness",
+                "--workers"});
     if (!other.empty())
         return "--code names the style, the grid and the maze: " + std::string(other) + " does not go with it";
     if (std::holds_alternative<std::monostate>(options.size))
@@ -393,10 +408,8 @@ MazeChoice chooseMaze(const MazeToolOptions& options, Maze& maze, SecondsClock& 
 {
     if (options.code) // no candidate is tried: the code names the chosen one
         return {options.code->Chosen, MakeChosenMaze(options.style, maze.Dims, options.code->Chosen, maze.Page, maze.Stack), 0};
-    CandidateCountClock countingClock(options.candidates.value_or(0));
-    SecondsClock& chooserClock = options.candidates ? static_cast<SecondsClock&>(countingClock) : clock;
-    const double budget = options.candidates ? CandidateCountClock::Budget : options.budget;
-    return ChooseMaze(options.style, options.seed, maze.Dims, maze.Page, maze.Stack, budget, chooserClock);
+    return ChooseMaze(options.style, options.seed, maze.Dims, maze.Page, maze.Stack,
+                      ChooserRun{options.workers, options.candidates, options.budget, &clock});
 }
 
 // A write error often shows only at the flush; the callers clear errno before writing, so any

@@ -2,6 +2,7 @@
 
 #include "maze/GridDims.h"
 #include "maze/GridSizing.h"
+#include "maze/MazeChooser.h"
 #include "maze/MazeCode.h"
 #include "render/MazePalette.h"
 #include "maze/MazeStyle.h"
@@ -19,6 +20,8 @@ namespace orbivane {
 // Bounds on the chooser's work, so that no command line runs for hours.
 inline constexpr int MaxBudgetSeconds = 60;
 inline constexpr long long MaxCandidates = 10'000'000;
+// Threads beyond the machine's own only take turns.
+inline constexpr int MaxWorkers = 64;
 // A candidate costs up to about 65 ns a cell on a 2-core machine, so this keeps --candidates
 // (candidates x cols x rows) within half a minute, leaving room for a machine that is busy.
 inline constexpr long long MaxCandidateCells = 500'000'000;
@@ -51,6 +54,7 @@ struct MazeToolOptions {
     std::string seed;
     std::optional<long long> candidates;
     double budget = 0.25;
+    int workers = DefaultChooserWorkers(); // as the game
     double cellSize = 0.3;
     double thickness = 0.3;
     std::optional<MazeCode> code;   // draw exactly this maze rather than choose one

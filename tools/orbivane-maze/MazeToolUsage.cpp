@@ -15,7 +15,7 @@ std::string MazeToolUsage()
     const std::string cells = std::to_string(MaxGridCells);
     const std::string budget = std::to_string(MaxBudgetSeconds);
     return "usage: orbivane-maze --style " + styles + " (--cols C --rows R | --area W H | --window small|large)\n"
-           "                     --seed TEXT [--candidates N | --budget S] [--cell P] [--thickness T]\n"
+           "                     --seed TEXT [--candidates N | --budget S] [--workers K] [--cell P] [--thickness T]\n"
            "                     [--png FILE|- [--perspective V] [--height H] [--divisors R,G,B] [--solution]]\n"
            "       orbivane-maze --code CODE [--window small|large] [--thickness T] [--png FILE|- ...]\n"
            "       orbivane-maze --daily YYYY-MM-DD --style " + styles + "\n"
@@ -29,6 +29,8 @@ std::string MazeToolUsage()
            "  --candidates N             try exactly N candidates (at most " + candidates + ",\n"
            "                             and N x cols x rows at most " + work + ")\n"
            "  --budget S                 otherwise choose for S seconds (default 0.25, at most " + budget + ")\n"
+           "  --workers K                share the candidates out among K threads (default: the\n"
+           "                             machine's, at most 8; at most " + std::to_string(MaxWorkers) + "); the same N gives the same maze\n"
            "  --cell P                   the cell pitch in inches (default 0.3)\n"
            "  --thickness T              the hedge thickness (default 0.3)\n"
            "  --png FILE|-               also draw the maze as the game window shows it (-: the PNG alone\n"
