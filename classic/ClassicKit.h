@@ -1,5 +1,7 @@
 #pragma once
 
+#include "render/Translatable.h"
+
 #include "render/StyleKit.h"
 
 namespace orbivane {
@@ -10,7 +12,7 @@ public:
     MazeStyle style() const override { return MazeStyle::Classic; }
     char storedLetter() const override { return 'C'; }
     std::string_view toolName() const override { return "classic"; }
-    std::string_view menuCaption() const override { return "Classique"; }
+    std::string_view menuCaption() const override { return QT_TRANSLATE_NOOP("StyleKit", "Classique"); }
     int menuPlace() const override { return 1; }
     double modelWidth(const GridDims& dims, double hedgeThickness) const override;
     double modelDepth(const GridDims& dims, double hedgeThickness) const override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "render/Translatable.h"
+
 #include "render/StyleKit.h"
 
 namespace orbivane {
@@ -11,7 +13,7 @@ public:
     MazeStyle style() const override { return MazeStyle::Honeycomb; }
     char storedLetter() const override { return 'N'; }
     std::string_view toolName() const override { return "honeycomb"; }
-    std::string_view menuCaption() const override { return "Nid d'abeilles"; }
+    std::string_view menuCaption() const override { return QT_TRANSLATE_NOOP("StyleKit", "Nid d'abeilles"); }
     int menuPlace() const override { return 0; }
     double modelWidth(const GridDims& dims, double hedgeThickness) const override;
     double modelDepth(const GridDims& dims, double hedgeThickness) const override;

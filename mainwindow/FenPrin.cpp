@@ -31,7 +31,10 @@ namespace orbivane {
 
 namespace {
 
-const QString TooltipsCaption = QStringLiteral("Affichage des info-bulles");
+QString tooltipsCaption()
+{
+    return FenPrinText(QT_TRANSLATE_NOOP("FenPrin", "Affichage des info-bulles"));
+}
 
 ColourRoles mainWindowRoles(QWidget& window, const FenPrinControls& c)
 {
@@ -122,7 +125,7 @@ void FenPrin::readTooltips()
 {
     general_.TooltipSetting = store_.text(Setting::Tooltips);
     general_.TooltipsOn = store_.flag(Setting::Tooltips);
-    c_.CmdBulAide->setCaption(general_.TooltipsOn ? TooltipsCaption + MenuMark : TooltipsCaption);
+    c_.CmdBulAide->setCaption(general_.TooltipsOn ? tooltipsCaption() + MenuMark : tooltipsCaption());
 }
 
 void FenPrin::readSounds()
@@ -363,17 +366,19 @@ void FenPrin::switchTooltips()
     c_.PopUpInfos->hide();
     general_.TooltipsOn = !general_.TooltipsOn;
     general_.TooltipSetting = setting_text::fromFlag(general_.TooltipsOn);
-    c_.CmdBulAide->setCaption(general_.TooltipsOn ? TooltipsCaption + MenuMark : TooltipsCaption);
+    c_.CmdBulAide->setCaption(general_.TooltipsOn ? tooltipsCaption() + MenuMark : tooltipsCaption());
     store_.setFlag(Setting::Tooltips, general_.TooltipsOn);
 }
 
 void FenPrin::uninstall()
 {
     c_.PopUpInfos->hide();
-    QMessageBox question(QMessageBox::Critical, QStringLiteral("DÉSINSTALLATION"),
-                         QStringLiteral("Cette opération ne devrait être effectuée que si vous souhaitez désinstaller "
-                                        "le programme.\nEtes-vous sûr(e) de vouloir supprimer la clé "
-                                        "d'enregistrement des données d'initialisation dans la base du Registre ?"),
+    QMessageBox question(QMessageBox::Critical, FenPrinText(QT_TRANSLATE_NOOP("FenPrin", "DÉSINSTALLATION")),
+                         FenPrinText(QT_TRANSLATE_NOOP("FenPrin",
+                                                       "Cette opération ne devrait être effectuée que si vous souhaitez "
+                                                       "désinstaller le programme.\nEtes-vous sûr(e) de vouloir supprimer "
+                                                       "la clé d'enregistrement des données d'initialisation dans la base "
+                                                       "du Registre ?")),
                          QMessageBox::Yes | QMessageBox::No, this);
     question.setDefaultButton(QMessageBox::No);
     if (question.exec() == QMessageBox::Yes)

@@ -48,7 +48,7 @@ void FenPrin::markPreset()
 void FenPrin::captionPresets(std::size_t marked)
 {
     for (std::size_t k = 0; k < c_.Presets.size(); ++k)
-        c_.Presets[k]->setCaption(QString::fromLatin1(PresetNames[k]) + (k == marked ? MenuMark : QString()));
+        c_.Presets[k]->setCaption(FenPrinText(PresetNames[k]) + (k == marked ? MenuMark : QString()));
 }
 
 void FenPrin::ProcCoulDefUtil()

@@ -9,9 +9,19 @@
 #include "mainwindow/WindowLayouts.h"
 #include "panel/ZibPanelFactory.h"
 
+#include <QCoreApplication>
+
 namespace orbivane {
 
-const std::array<const char*, 8> PresetNames{"Bleu", "Cyanure", "Gris", "Jaune", "Mauve", "Orange", "Rouge", "Vert"};
+QString FenPrinText(const char* source)
+{
+    return QCoreApplication::translate("FenPrin", source);
+}
+
+const std::array<const char*, 8> PresetNames{
+    QT_TRANSLATE_NOOP("FenPrin", "Bleu"),  QT_TRANSLATE_NOOP("FenPrin", "Cyanure"), QT_TRANSLATE_NOOP("FenPrin", "Gris"),
+    QT_TRANSLATE_NOOP("FenPrin", "Jaune"), QT_TRANSLATE_NOOP("FenPrin", "Mauve"),   QT_TRANSLATE_NOOP("FenPrin", "Orange"),
+    QT_TRANSLATE_NOOP("FenPrin", "Rouge"), QT_TRANSLATE_NOOP("FenPrin", "Vert")};
 
 namespace {
 
@@ -41,9 +51,10 @@ ZibBttn* command(QWidget* parent, const char* name, int y, const QString& pictur
     return b;
 }
 
+// The captions are French texts marked for translation, shown in the user's language.
 ZibBttn* item(QWidget* menu, const char* name, int x, int y, int width, const char* caption)
 {
-    return button(menu, name, QRect(x, y, width, 17), ZibBttn::Look::MenuItem, QString::fromUtf8(caption));
+    return button(menu, name, QRect(x, y, width, 17), ZibBttn::Look::MenuItem, FenPrinText(caption));
 }
 
 zibpanel::ZibPanel* panel(QWidget& window, const char* name, QRect place, zibpanel::ZibPanelHost* host)
@@ -61,7 +72,7 @@ zibpanel::ZibPanel* menu(QWidget& window, const char* name, QSize size, const ch
                          zibpanel::ZibPanelHost* host)
 {
     zibpanel::ZibPanel* p = panel(window, name, QRect(QPoint(MenuLeft, 0), size), host);
-    p->setCaption(QString::fromUtf8(caption));
+    p->setCaption(FenPrinText(caption));
     QFont font(QStringLiteral("Verdana"), 8);
     font.setBold(true);
     p->setPanelFont(font);
@@ -102,7 +113,7 @@ void buildCommandColumn(QWidget& window, FenPrinControls& c, zibpanel::ZibPanelH
     c.CmdSons->setDisabledPicture(CommandPicture(QStringLiteral("soundoff")));
     c.VScroll1 = new QScrollBar(Qt::Vertical, column);
     c.VScroll1->setObjectName(QStringLiteral("VScroll1"));
-    c.VScroll1->setAccessibleName(QStringLiteral("profondeur de champ"));
+    c.VScroll1->setAccessibleName(FenPrinText(QT_TRANSLATE_NOOP("FenPrin", "profondeur de champ")));
     c.VScroll1->setGeometry(8, 236, 25, 50);
     const PreferenceRange depth = Preferences::range(Setting::Perspective);
     c.VScroll1->setRange(static_cast<int>(depth.minimum), static_cast<int>(depth.maximum));
@@ -121,7 +132,7 @@ void buildCommandColumn(QWidget& window, FenPrinControls& c, zibpanel::ZibPanelH
 
 void buildStyleMenu(QWidget& window, FenPrinControls& c, zibpanel::ZibPanelHost* host)
 {
-    c.PopUpStyle = menu(window, "PopUpStyle", QSize(189, 61), "Style du labyrinthe", false, host);
+    c.PopUpStyle = menu(window, "PopUpStyle", QSize(189, 61), QT_TRANSLATE_NOOP("FenPrin", "Style du labyrinthe"), false, host);
     // One item per style, captioned by its kit, 16 pixels apart.
     for (std::size_t i = 0; i < c.CmdStyleItem.size(); ++i) {
         const QByteArray name = "CmdStyleItem" + QByteArray::number(static_cast<int>(i));
@@ -132,40 +143,40 @@ void buildStyleMenu(QWidget& window, FenPrinControls& c, zibpanel::ZibPanelHost*
 
 void buildColourMenu(QWidget& window, FenPrinControls& c, zibpanel::ZibPanelHost* host)
 {
-    c.PopUpCoulLab = menu(window, "PopUpCoulLab", QSize(149, 165), "Couleur du labyrinthe", true, host);
+    c.PopUpCoulLab = menu(window, "PopUpCoulLab", QSize(149, 165), QT_TRANSLATE_NOOP("FenPrin", "Couleur du labyrinthe"), true, host);
     static constexpr std::array<const char*, 8> names{"CmdBleu",  "CmdCyanure", "CmdGris",  "CmdJaune",
                                                       "CmdMauve", "CmdOrange",  "CmdRouge", "CmdVert"};
     for (std::size_t i = 0; i < names.size(); ++i)
         c.Presets[i] = item(c.PopUpCoulLab, names[i], 28, 4 + 16 * static_cast<int>(i), 113, PresetNames[i]);
     c.Line4 = new SeparatorLine(c.PopUpCoulLab, 20, 136, 141);
-    c.CmdFerMnuCoulLab = item(c.PopUpCoulLab, "CmdFerMnuCoulLab", 28, 140, 113, "Fermer le menu");
+    c.CmdFerMnuCoulLab = item(c.PopUpCoulLab, "CmdFerMnuCoulLab", 28, 140, 113, QT_TRANSLATE_NOOP("FenPrin", "Fermer le menu"));
 }
 
 void buildInfosMenu(QWidget& window, FenPrinControls& c, zibpanel::ZibPanelHost* host)
 {
-    c.PopUpInfos = menu(window, "PopUpInfos", QSize(217, 261), "Configuration des couleurs, etc.", true, host);
+    c.PopUpInfos = menu(window, "PopUpInfos", QSize(217, 261), QT_TRANSLATE_NOOP("FenPrin", "Configuration des couleurs, etc."), true, host);
     QWidget* m = c.PopUpInfos;
-    c.CmdApropos2 = item(m, "CmdApropos2", 20, 4, 189, "A propos...");
+    c.CmdApropos2 = item(m, "CmdApropos2", 20, 4, 189, QT_TRANSLATE_NOOP("FenPrin", "A propos..."));
     c.Line1 = new SeparatorLine(m, 20, 24, 208);
-    c.LblChangerCoul = new QLabel(QStringLiteral("[COULEURS]"), m);
+    c.LblChangerCoul = new QLabel(FenPrinText(QT_TRANSLATE_NOOP("FenPrin", "[COULEURS]")), m);
     c.LblChangerCoul->setObjectName(QStringLiteral("LblChangerCoul"));
     c.LblChangerCoul->move(116, 28);
     c.LblChangerCoul->setFont(QFont(QStringLiteral("Verdana"), 7));
     c.LblChangerCoul->adjustSize();
-    c.CmdCoulDeb = item(m, "CmdCoulDeb", 20, 44, 189, "Début du dégradé");
-    c.CmdCoulFin = item(m, "CmdCoulFin", 20, 60, 189, "Fin du dégradé");
-    c.CmdCoulTxt = item(m, "CmdCoulTxt", 20, 76, 189, "Texte des boutons");
-    c.CmdLumiere = item(m, "CmdLumiere", 20, 92, 189, "Lumière des boutons");
-    c.CmdAutrTxt = item(m, "CmdAutrTxt", 20, 108, 189, "Autres textes");
-    c.CmdCoulFondFen = item(m, "CmdCoulFondFen", 20, 124, 189, "Fond des fenêtres");
-    c.CmdCoulVisu = item(m, "CmdCoulVisu", 20, 140, 189, "Visualisation, dossiers, etc.");
-    c.CmdReset = item(m, "CmdReset", 20, 156, 189, "Réinitialiser les couleurs");
+    c.CmdCoulDeb = item(m, "CmdCoulDeb", 20, 44, 189, QT_TRANSLATE_NOOP("FenPrin", "Début du dégradé"));
+    c.CmdCoulFin = item(m, "CmdCoulFin", 20, 60, 189, QT_TRANSLATE_NOOP("FenPrin", "Fin du dégradé"));
+    c.CmdCoulTxt = item(m, "CmdCoulTxt", 20, 76, 189, QT_TRANSLATE_NOOP("FenPrin", "Texte des boutons"));
+    c.CmdLumiere = item(m, "CmdLumiere", 20, 92, 189, QT_TRANSLATE_NOOP("FenPrin", "Lumière des boutons"));
+    c.CmdAutrTxt = item(m, "CmdAutrTxt", 20, 108, 189, QT_TRANSLATE_NOOP("FenPrin", "Autres textes"));
+    c.CmdCoulFondFen = item(m, "CmdCoulFondFen", 20, 124, 189, QT_TRANSLATE_NOOP("FenPrin", "Fond des fenêtres"));
+    c.CmdCoulVisu = item(m, "CmdCoulVisu", 20, 140, 189, QT_TRANSLATE_NOOP("FenPrin", "Visualisation, dossiers, etc."));
+    c.CmdReset = item(m, "CmdReset", 20, 156, 189, QT_TRANSLATE_NOOP("FenPrin", "Réinitialiser les couleurs"));
     c.Line2 = new SeparatorLine(m, 20, 176, 208);
-    c.CmdChangeTaille = item(m, "CmdChangeTaille", 20, 180, 189, "Fenêtre en 1024x768");
-    c.CmdBulAide = item(m, "CmdBulAide", 20, 196, 189, "Affichage des info-bulles");
-    c.CmdSupprCle = item(m, "CmdSupprCle", 20, 212, 189, "Désinstallation");
+    c.CmdChangeTaille = item(m, "CmdChangeTaille", 20, 180, 189, QT_TRANSLATE_NOOP("FenPrin", "Fenêtre en 1024x768"));
+    c.CmdBulAide = item(m, "CmdBulAide", 20, 196, 189, QT_TRANSLATE_NOOP("FenPrin", "Affichage des info-bulles"));
+    c.CmdSupprCle = item(m, "CmdSupprCle", 20, 212, 189, QT_TRANSLATE_NOOP("FenPrin", "Désinstallation"));
     c.Line3 = new SeparatorLine(m, 20, 232, 208);
-    c.CmdFerMnu = item(m, "CmdFerMnu", 20, 236, 189, "Fermer le menu");
+    c.CmdFerMnu = item(m, "CmdFerMnu", 20, 236, 189, QT_TRANSLATE_NOOP("FenPrin", "Fermer le menu"));
 }
 
 } // namespace
@@ -184,18 +195,18 @@ std::vector<ZibBttn*> FenPrinControls::menuItems() const
 std::vector<std::pair<ZibBttn*, QString>> FenPrinControls::tooltips() const
 {
     return {
-        {CmdDeplaceFen, QStringLiteral("Déplacement de la fenêtre")},
-        {CmdReduire, QStringLiteral("Réduire")},
-        {CmdFermer, QStringLiteral("Fermer")},
-        {CmdNouveau, QStringLiteral("Dessiner un nouveau labyrinthe")},
-        {CmdEffacer, QStringLiteral("Effacer le parcours")},
-        {CmdSolution, QStringLiteral("Solution")},
-        {CmdCoulLaby, QStringLiteral("Choix de la couleur du labyrinthe")},
-        {CmdParam, QStringLiteral("Réglage des paramètres")},
-        {CmdStyle, QStringLiteral("Style du labyrinthe")},
-        {CmdSons, QStringLiteral("Sons (avec ou sans)")},
-        {CmdApropos, QStringLiteral("A propos de Orbivane - Changer les couleurs - Etc.")},
-        {CmdAide, QStringLiteral("Quelques informations...")},
+        {CmdDeplaceFen, FenPrinText(QT_TRANSLATE_NOOP("FenPrin", "Déplacement de la fenêtre"))},
+        {CmdReduire, FenPrinText(QT_TRANSLATE_NOOP("FenPrin", "Réduire"))},
+        {CmdFermer, FenPrinText(QT_TRANSLATE_NOOP("FenPrin", "Fermer"))},
+        {CmdNouveau, FenPrinText(QT_TRANSLATE_NOOP("FenPrin", "Dessiner un nouveau labyrinthe"))},
+        {CmdEffacer, FenPrinText(QT_TRANSLATE_NOOP("FenPrin", "Effacer le parcours"))},
+        {CmdSolution, FenPrinText(QT_TRANSLATE_NOOP("FenPrin", "Solution"))},
+        {CmdCoulLaby, FenPrinText(QT_TRANSLATE_NOOP("FenPrin", "Choix de la couleur du labyrinthe"))},
+        {CmdParam, FenPrinText(QT_TRANSLATE_NOOP("FenPrin", "Réglage des paramètres"))},
+        {CmdStyle, FenPrinText(QT_TRANSLATE_NOOP("FenPrin", "Style du labyrinthe"))},
+        {CmdSons, FenPrinText(QT_TRANSLATE_NOOP("FenPrin", "Sons (avec ou sans)"))},
+        {CmdApropos, FenPrinText(QT_TRANSLATE_NOOP("FenPrin", "A propos de Orbivane - Changer les couleurs - Etc."))},
+        {CmdAide, FenPrinText(QT_TRANSLATE_NOOP("FenPrin", "Quelques informations..."))},
     };
 }
 

@@ -78,6 +78,9 @@ struct FenPrinControls {
 // The captions of the colour presets, in their order.
 extern const std::array<const char*, 8> PresetNames;
 
+// A text of the main window, marked with QT_TRANSLATE_NOOP("FenPrin", ...), in the user's language.
+QString FenPrinText(const char* source);
+
 // Creates the controls on the window at their places in the large layout; the panels are
 // made by type name through the panel library's factory.
 FenPrinControls BuildFenPrinControls(QWidget& window, zibpanel::ZibPanelHost* panelHost);

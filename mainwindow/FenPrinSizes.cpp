@@ -14,15 +14,18 @@ namespace orbivane {
 
 namespace {
 
-const QString ToLargeCaption = QStringLiteral("Fenêtre en 1024x768");
-const QString ToSmallCaption = QStringLiteral("Fenêtre en 800x600");
+QString sizeCaption(bool toSmall)
+{
+    return toSmall ? FenPrinText(QT_TRANSLATE_NOOP("FenPrin", "Fenêtre en 800x600"))
+                   : FenPrinText(QT_TRANSLATE_NOOP("FenPrin", "Fenêtre en 1024x768"));
+}
 
 } // namespace
 
 void FenPrin::applyStoredSize()
 {
     sizeToggleLarge_ = store_.flag(Setting::WindowSize);
-    c_.CmdChangeTaille->setCaption(sizeToggleLarge_ ? ToSmallCaption : ToLargeCaption);
+    c_.CmdChangeTaille->setCaption(sizeCaption(sizeToggleLarge_));
     ToggleWindowSize();
 }
 
@@ -61,7 +64,7 @@ void FenPrin::applyLayout(const FrameLayout& l)
 
 void FenPrin::changeSize()
 {
-    c_.CmdChangeTaille->setCaption(sizeToggleLarge_ ? ToSmallCaption : ToLargeCaption);
+    c_.CmdChangeTaille->setCaption(sizeCaption(sizeToggleLarge_));
     c_.PopUpInfos->hide();
     ToggleWindowSize();
 }

@@ -35,7 +35,7 @@ MazeCodeCommands::MazeCodeCommands(QWidget& window, MazeView& view, std::functio
         if (today_.isCanceled())
             return;
         play_(today_.result());
-        view_.showNotice(translated("Le labyrinthe du jour : %1").arg(day_.toString(QStringLiteral("dd/MM/yyyy"))));
+        view_.showNotice(translated(QT_TRANSLATE_NOOP("MazeCodeCommands", "Le labyrinthe du jour : %1")).arg(day_.toString(QStringLiteral("dd/MM/yyyy"))));
     });
 }
 
@@ -46,7 +46,7 @@ void MazeCodeCommands::copyCode()
         return; // nothing drawn yet to name
     const QString text = QString::fromStdString(MazeCodeText(*code));
     QGuiApplication::clipboard()->setText(text);
-    view_.showNotice(translated("Code copié : %1").arg(text));
+    view_.showNotice(translated(QT_TRANSLATE_NOOP("MazeCodeCommands", "Code copié : %1")).arg(text));
 }
 
 void MazeCodeCommands::pasteCode()
@@ -57,7 +57,7 @@ void MazeCodeCommands::pasteCode()
         return;
     }
     const QString why = MazeCodeProblemText(reading);
-    view_.showNotice(why.isEmpty() ? translated("Pas de code de labyrinthe à coller") : why);
+    view_.showNotice(why.isEmpty() ? translated(QT_TRANSLATE_NOOP("MazeCodeCommands", "Pas de code de labyrinthe à coller")) : why);
 }
 
 void MazeCodeCommands::playToday()

@@ -9,7 +9,7 @@ namespace orbivane {
 
 namespace {
 
-QString tr(const char* text)
+QString translated(const char* text)
 {
     return QCoreApplication::translate("MazeCodeMessages", text);
 }
@@ -27,20 +27,20 @@ QString styleChoices()
     for (const StyleKit* kit : AllKits())
         choices << QStringLiteral("%1 (%2)").arg(QString(QLatin1Char(kit->storedLetter())), caption(*kit));
     choices.sort();
-    return choices.join(tr(" ou "));
+    return choices.join(translated(QT_TRANSLATE_NOOP("MazeCodeMessages", " ou ")));
 }
 
 QString gridText(MazeStyle style)
 {
     const GridRange range = PlayableGrid(style);
-    const QString text = tr("Une grille %1 a de %2 à %3 colonnes et de %4 à %5 lignes")
+    const QString text = translated(QT_TRANSLATE_NOOP("MazeCodeMessages", "Une grille %1 a de %2 à %3 colonnes et de %4 à %5 lignes"))
                              .arg(caption(KitFor(style)))
                              .arg(range.MinCols)
                              .arg(range.MaxCols)
                              .arg(range.MinRows)
                              .arg(range.MaxRows);
     if (!GridDims::acceptsCols(style, range.MinCols + 1))
-        return text + tr(", en nombre impair de colonnes");
+        return text + translated(QT_TRANSLATE_NOOP("MazeCodeMessages", ", en nombre impair de colonnes"));
     return text;
 }
 
@@ -53,15 +53,15 @@ QString MazeCodeProblemText(const MazeCodeReading& reading)
     case MazeCodeProblem::Empty:
         return {};
     case MazeCodeProblem::TooLong:
-        return tr("Un code a au plus %1 caractères").arg(MaxMazeCodeChars);
+        return translated(QT_TRANSLATE_NOOP("MazeCodeMessages", "Un code a au plus %1 caractères")).arg(MaxMazeCodeChars);
     case MazeCodeProblem::Form:
-        return tr("Un code s'écrit comme C24x18-22872397");
+        return translated(QT_TRANSLATE_NOOP("MazeCodeMessages", "Un code s'écrit comme C24x18-22872397"));
     case MazeCodeProblem::Style:
-        return tr("Le code commence par le style : %1").arg(styleChoices());
+        return translated(QT_TRANSLATE_NOOP("MazeCodeMessages", "Le code commence par le style : %1")).arg(styleChoices());
     case MazeCodeProblem::Grid:
         return gridText(reading.style);
     case MazeCodeProblem::Digits:
-        return tr("Le code finit par huit chiffres");
+        return translated(QT_TRANSLATE_NOOP("MazeCodeMessages", "Le code finit par huit chiffres"));
     }
     return {};
 }

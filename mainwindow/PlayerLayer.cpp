@@ -20,7 +20,7 @@ constexpr qreal PlateWidth = 118;
 constexpr qreal LineHeight = 15;
 constexpr qreal MinArrowLength = 22;
 
-QString tr(const char* text)
+QString translated(const char* text)
 {
     return QCoreApplication::translate("PlayerLayer", text);
 }
@@ -41,11 +41,11 @@ void paintPlate(QPainter& painter, const QRectF& place)
 
 QStringList figures(const LayerPicture& picture)
 {
-    QStringList lines{tr("Temps %1").arg(picture.clock), tr("Pas %1 (min. %2)").arg(picture.steps).arg(picture.shortest)};
+    QStringList lines{translated(QT_TRANSLATE_NOOP("PlayerLayer", "Temps %1")).arg(picture.clock), translated(QT_TRANSLATE_NOOP("PlayerLayer", "Pas %1 (min. %2)")).arg(picture.steps).arg(picture.shortest)};
     if (!picture.best.isEmpty())
-        lines.append(tr("Record %1").arg(picture.best));
+        lines.append(translated(QT_TRANSLATE_NOOP("PlayerLayer", "Record %1")).arg(picture.best));
     if (!picture.code.isEmpty())
-        lines.append(tr("Code %1").arg(picture.code));
+        lines.append(translated(QT_TRANSLATE_NOOP("PlayerLayer", "Code %1")).arg(picture.code));
     return lines;
 }
 
@@ -102,20 +102,20 @@ void paintArrow(QPainter& painter, QPointF from, QPointF towards)
 
 QStringList bannerLines(const WalkBanner& b)
 {
-    QStringList lines{tr("Temps %1 : %2 pas (le plus court : %3)").arg(b.time).arg(b.steps).arg(b.shortest)};
+    QStringList lines{translated(QT_TRANSLATE_NOOP("PlayerLayer", "Temps %1 : %2 pas (le plus court : %3)")).arg(b.time).arg(b.steps).arg(b.shortest)};
     if (b.hints > 0)
-        lines.append(tr("Indices : %1").arg(b.hints));
+        lines.append(translated(QT_TRANSLATE_NOOP("PlayerLayer", "Indices : %1")).arg(b.hints));
     if (b.solutionShown)
-        lines.append(tr("Solution montrée"));
+        lines.append(translated(QT_TRANSLATE_NOOP("PlayerLayer", "Solution montrée")));
     if (b.hints > 0 || b.solutionShown)
-        lines.append(tr("Pas de record avec une aide"));
+        lines.append(translated(QT_TRANSLATE_NOOP("PlayerLayer", "Pas de record avec une aide")));
     else if (b.newBestTime && b.newFewestSteps)
-        lines.append(tr("Nouveau record de temps et de pas !"));
+        lines.append(translated(QT_TRANSLATE_NOOP("PlayerLayer", "Nouveau record de temps et de pas !")));
     else if (b.newBestTime)
-        lines.append(tr("Nouveau record de temps !"));
+        lines.append(translated(QT_TRANSLATE_NOOP("PlayerLayer", "Nouveau record de temps !")));
     else if (b.newFewestSteps)
-        lines.append(tr("Nouveau record de pas !"));
-    lines.append(tr("Entrée ou F2 : un nouveau labyrinthe"));
+        lines.append(translated(QT_TRANSLATE_NOOP("PlayerLayer", "Nouveau record de pas !")));
+    lines.append(translated(QT_TRANSLATE_NOOP("PlayerLayer", "Entrée ou F2 : un nouveau labyrinthe")));
     return lines;
 }
 
@@ -132,7 +132,7 @@ void paintBanner(QPainter& painter, const QRectF& area, const WalkBanner& banner
     paintPlate(painter, place);
     painter.setPen(PlateText);
     painter.setFont(layerFont(16, true));
-    painter.drawText(QRectF(place.left(), place.top() + 6, width, 34), Qt::AlignCenter, tr("Bravo !"));
+    painter.drawText(QRectF(place.left(), place.top() + 6, width, 34), Qt::AlignCenter, translated(QT_TRANSLATE_NOOP("PlayerLayer", "Bravo !")));
     painter.setFont(bodyFont);
     for (qsizetype i = 0; i < lines.size(); ++i)
         painter.drawText(QRectF(place.left(), place.top() + 40 + i * 18, width, 18), Qt::AlignCenter, lines[i]);
@@ -157,9 +157,9 @@ void paintVeil(QPainter& painter, const LayerPicture& picture)
     painter.fillRect(picture.area, picture.veil);
     painter.setPen(picture.veilText);
     painter.setFont(layerFont(24, true));
-    painter.drawText(picture.area, Qt::AlignCenter, tr("Pause"));
+    painter.drawText(picture.area, Qt::AlignCenter, translated(QT_TRANSLATE_NOOP("PlayerLayer", "Pause")));
     painter.setFont(layerFont(9, false));
-    painter.drawText(picture.area.adjusted(0, 60, 0, 0), Qt::AlignCenter, tr("P pour reprendre"));
+    painter.drawText(picture.area.adjusted(0, 60, 0, 0), Qt::AlignCenter, translated(QT_TRANSLATE_NOOP("PlayerLayer", "P pour reprendre")));
 }
 
 } // namespace

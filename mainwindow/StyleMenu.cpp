@@ -4,6 +4,8 @@
 #include "mainwindow/MenuMark.h"
 #include "widgets/ZibBttn.h"
 
+#include <QCoreApplication>
+
 namespace orbivane {
 
 namespace {
@@ -30,8 +32,8 @@ const StyleKit& StyleMenu::kitAt(std::size_t index)
 
 QString StyleMenu::caption(const StyleKit& kit)
 {
-    const std::string_view text = kit.menuCaption();
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    // The kits' captions are literals, so the view ends at the text's own end.
+    return QCoreApplication::translate("StyleKit", kit.menuCaption().data());
 }
 
 const StyleKit& StyleMenu::fromStoredText(const QString& text, const QString& defaultText)

@@ -3,6 +3,7 @@
 #include "widgets/TooltipSwitch.h"
 #include "widgets/WindowMover.h"
 
+#include <QCoreApplication>
 #include <QFont>
 
 namespace orbivane {
@@ -33,7 +34,7 @@ FramedWindow::FramedWindow(QWidget& owner, const General& general, const char* n
     titleFont.setBold(true);
     CmdDeplaceFen_->setFont(titleFont);
     new WindowMover(*CmdDeplaceFen_, *this);
-    FollowTooltipSwitch(*CmdDeplaceFen_, QStringLiteral("Déplacement de la fenêtre"), general_);
+    FollowTooltipSwitch(*CmdDeplaceFen_, QCoreApplication::translate("FramedWindow", "Déplacement de la fenêtre"), general_);
 }
 
 ZibBttn* FramedWindow::addCloseButton()
@@ -42,7 +43,7 @@ ZibBttn* FramedWindow::addCloseButton()
     ZibBttn* close = gradientButton(this, "CmdFermer", QRect(width() - CloseWidth, 0, CloseWidth, TitleHeight), QStringLiteral("x"));
     close->setFont(CmdDeplaceFen_->font());
     connect(close, &ZibBttn::Click, this, &QWidget::close);
-    FollowTooltipSwitch(*close, QStringLiteral("Fermer"), general_);
+    FollowTooltipSwitch(*close, QCoreApplication::translate("FramedWindow", "Fermer"), general_);
     return close;
 }
 

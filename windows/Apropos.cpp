@@ -2,6 +2,8 @@
 
 #include "widgets/Twips.h"
 
+#include <QCoreApplication>
+
 #include <QCloseEvent>
 #include <QDesktopServices>
 
@@ -14,27 +16,32 @@ constexpr QRect Image1Place = TwipsRect(585, 600, 4155, 2355);
 
 // The credits; lines 0 and 17 to 19 print at 18 points, the others at 10.
 const std::array<const char*, 20> Credits{
-    "     Orbivane",
+    QT_TRANSLATE_NOOP("Apropos", "     Orbivane"),
     "",
-    "          Résolution de labyrinthes",
-    "               en trois dimensions",
+    QT_TRANSLATE_NOOP("Apropos", "          Résolution de labyrinthes"),
+    QT_TRANSLATE_NOOP("Apropos", "               en trois dimensions"),
     "",
-    "      Version 3.14 - Décembre 2001",
+    QT_TRANSLATE_NOOP("Apropos", "      Version 3.14 - Décembre 2001"),
     "",
-    "   Programme libre, écrit en C++",
-    "   par l'équipe du projet Orbivane",
+    QT_TRANSLATE_NOOP("Apropos", "   Programme libre, écrit en C++"),
+    QT_TRANSLATE_NOOP("Apropos", "   par l'équipe du projet Orbivane"),
     "",
-    "   Ce logiciel est libre et gratuit.",
+    QT_TRANSLATE_NOOP("Apropos", "   Ce logiciel est libre et gratuit."),
     "",
-    "   Le tracé des labyrinthes s'inspire",
-    "   d'un programme plus ancien, dont",
-    "   nous remercions l'auteur.",
+    QT_TRANSLATE_NOOP("Apropos", "   Le tracé des labyrinthes s'inspire"),
+    QT_TRANSLATE_NOOP("Apropos", "   d'un programme plus ancien, dont"),
+    QT_TRANSLATE_NOOP("Apropos", "   nous remercions l'auteur."),
     "",
     "",
-    "  Projet Orbivane",
-    "  Écrivez-nous",
-    "  par le site",
+    QT_TRANSLATE_NOOP("Apropos", "  Projet Orbivane"),
+    QT_TRANSLATE_NOOP("Apropos", "  Écrivez-nous"),
+    QT_TRANSLATE_NOOP("Apropos", "  par le site"),
 };
+
+QString translated(const char* source)
+{
+    return QCoreApplication::translate("Apropos", source);
+}
 
 int CreditPointSize(std::size_t line)
 {
@@ -44,10 +51,10 @@ int CreditPointSize(std::size_t line)
 } // namespace
 
 Apropos::Apropos(QWidget& owner, const General& general, const QString& siteAddress, UrlOpener openUrl)
-    : FramedWindow(owner, general, "Apropos", WindowSize, QStringLiteral("A propos de Orbivane")),
+    : FramedWindow(owner, general, "Apropos", WindowSize, translated(QT_TRANSLATE_NOOP("Apropos", "A propos de Orbivane"))),
       address_(siteAddress), openUrl_(std::move(openUrl))
 {
-    setWindowTitle(QStringLiteral("A propos..."));
+    setWindowTitle(translated(QT_TRANSLATE_NOOP("Apropos", "A propos...")));
     CmdFermer_ = addCloseButton();
     ColourRoles roles;
     buildFrame(roles);
@@ -72,7 +79,7 @@ Apropos::Apropos(QWidget& owner, const General& general, const QString& siteAddr
 
 void Apropos::buildFrame(ColourRoles& roles)
 {
-    CmdSite_ = gradientButton(this, "CmdSite", QRect(0, 197, 356, 21), QStringLiteral("Visitez notre site : ") + address_);
+    CmdSite_ = gradientButton(this, "CmdSite", QRect(0, 197, 356, 21), translated(QT_TRANSLATE_NOOP("Apropos", "Visitez notre site : ")) + address_);
     CmdSite_->setFont(CmdFermer_->font());
     connect(CmdSite_, &ZibBttn::Click, this, [this] { openUrl_(QUrl(address_)); });
     roles.windowButtons = {CmdFermer_, CmdSite_};
@@ -87,7 +94,7 @@ void Apropos::buildFrame(ColourRoles& roles)
 void Apropos::PreparerDefilement()
 {
     for (std::size_t i = 0; i < Credits.size(); ++i)
-        LignesDefilement[i] = QString::fromUtf8(Credits[i]);
+        LignesDefilement[i] = *Credits[i] ? translated(Credits[i]) : QString(); // a blank line is no text to translate
     Image1_->setGeometry(QRect(Image1Place.topLeft(), QSize(Image1Place.width(), Image1_->height())));
     // The text starts just below the viewport, and the picture is tall enough to rise out of
     // it again before it starts over.

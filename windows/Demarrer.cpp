@@ -2,6 +2,8 @@
 
 #include "widgets/Twips.h"
 
+#include <QCoreApplication>
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -41,7 +43,7 @@ Demarrer::Demarrer(std::function<void(Demarrer&)> loadMainWindow, std::chrono::m
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), loadMainWindow_(std::move(loadMainWindow))
 {
     setObjectName(QStringLiteral("Demarrer"));
-    setWindowTitle(QStringLiteral("Démarrage"));
+    setWindowTitle(QCoreApplication::translate("Demarrer", "Démarrage"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     resize(471, 130);
     if (const QScreen* display = QGuiApplication::primaryScreen()) {
@@ -85,9 +87,9 @@ void Demarrer::handOver()
 void Demarrer::addLabels()
 {
     label(this, QStringLiteral("Orbivane"), TwipsRect(180, 60, 5790, 1080), makeFont("Times New Roman", 48, true, true));
-    label(this, QStringLiteral("Version 3.14 - Décembre 2001"), TwipsRect(3465, 1140, 3375, 285), makeFont("Arial", 12, true));
-    label(this, QStringLiteral("Un instant, SVP..."), TwipsRect(5265, 1590, 1620, 240), makeFont("Arial", 9.75, true, true));
-    label(this, QStringLiteral("Logiciel libre"), TwipsRect(120, 1020, 1260, 210), makeFont("Arial", 8.25, false));
+    label(this, QCoreApplication::translate("Demarrer", "Version 3.14 - Décembre 2001"), TwipsRect(3465, 1140, 3375, 285), makeFont("Arial", 12, true));
+    label(this, QCoreApplication::translate("Demarrer", "Un instant, SVP..."), TwipsRect(5265, 1590, 1620, 240), makeFont("Arial", 9.75, true, true));
+    label(this, QCoreApplication::translate("Demarrer", "Logiciel libre"), TwipsRect(120, 1020, 1260, 210), makeFont("Arial", 8.25, false));
 }
 
 void Demarrer::paintEvent(QPaintEvent*)

@@ -2,6 +2,8 @@
 
 #include "widgets/Twips.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace orbivane {
@@ -16,30 +18,35 @@ struct Paragraph {
 };
 
 constexpr std::array<Paragraph, 5> Paragraphs{{
-    {"En style \"Classique\" utilisez les touches fléchées pour sortir du labyrinthe.", 17},
-    {"En style \"Nid d'abeilles\" utilisez les touches du pavé numérique : 1 - 2 - 3 - 7 - 8 - 9 pour sortir du "
-     "labyrinthe (ou les touches Début,  PageHaut, Fin,  PageBas, Haut et Bas).",
+    {QT_TRANSLATE_NOOP("FenAide", "En style \"Classique\" utilisez les touches fléchées pour sortir du labyrinthe."), 17},
+    {QT_TRANSLATE_NOOP("FenAide", "En style \"Nid d'abeilles\" utilisez les touches du pavé numérique : 1 - 2 - 3 - 7 - 8 - 9 pour sortir du "
+     "labyrinthe (ou les touches Début,  PageHaut, Fin,  PageBas, Haut et Bas)."),
      51},
-    {"La barre d'ascenseur sous le bouton des sons permet de faire varier la profondeur de champ.", 61},
-    {"En faisant varier cette profondeur et en jouant sur l'épaisseur des troënes, leur hauteur et la largeur du "
-     "passage on augmente ou on diminue la difficulté de résolution du labyrinthe.",
+    {QT_TRANSLATE_NOOP("FenAide", "La barre d'ascenseur sous le bouton des sons permet de faire varier la profondeur de champ."), 61},
+    {QT_TRANSLATE_NOOP("FenAide", "En faisant varier cette profondeur et en jouant sur l'épaisseur des troënes, leur hauteur et la largeur du "
+     "passage on augmente ou on diminue la difficulté de résolution du labyrinthe."),
      35},
-    {"A la première exécution du logiciel la fenêtre est configurée pour s'ajuster à la résolution 800x600. Dans le "
-     "menu \"Apropos (...) Etc.\" vous pouvez changer pour une adaptation de la fenêtre à la résolution 1024x768.",
+    {QT_TRANSLATE_NOOP("FenAide", "A la première exécution du logiciel la fenêtre est configurée pour s'ajuster à la résolution 800x600. Dans le "
+     "menu \"Apropos (...) Etc.\" vous pouvez changer pour une adaptation de la fenêtre à la résolution 1024x768."),
      0},
 }};
 
+QString translated(const char* source)
+{
+    return QCoreApplication::translate("FenAide", source);
+}
+
 QString paragraph(const Paragraph& p)
 {
-    return QStringLiteral("  ") + QString::fromUtf8(p.text) + QString(p.trailingSpaces, QLatin1Char(' '));
+    return QStringLiteral("  ") + translated(p.text) + QString(p.trailingSpaces, QLatin1Char(' '));
 }
 
 } // namespace
 
 FenAide::FenAide(QWidget& owner, const General& general)
-    : FramedWindow(owner, general, "FenAide", WindowSize, QStringLiteral("Orbivane - Aide"))
+    : FramedWindow(owner, general, "FenAide", WindowSize, translated(QT_TRANSLATE_NOOP("FenAide", "Orbivane - Aide")))
 {
-    setWindowTitle(QStringLiteral("Aide"));
+    setWindowTitle(translated(QT_TRANSLATE_NOOP("FenAide", "Aide")));
     CmdFermer_ = addCloseButton();
     ColourRoles roles;
     roles.windowButtons = {CmdFermer_};

@@ -5,6 +5,8 @@
 #include "panel/ZibPanel.h"
 #include "panel/ZibPanelFactory.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace orbivane {
@@ -31,9 +33,9 @@ struct SliderRow {
 };
 
 constexpr std::array<SliderRow, 3> Rows{{
-    {"Label1", "Largeur du passage", "Label5", "hsbAbsWallLength", 270, Setting::CellSize, 5},
-    {"Label2", "Epaisseur des troènes", "Label4", "hsbRelWallThickness", 750, Setting::HedgeThickness, 5},
-    {"Label3", "Hauteur des troènes", "Label6", "hsbRelWallHeight", 1290, Setting::HedgeHeight, 38},
+    {"Label1", QT_TRANSLATE_NOOP("FenParam", "Largeur du passage"), "Label5", "hsbAbsWallLength", 270, Setting::CellSize, 5},
+    {"Label2", QT_TRANSLATE_NOOP("FenParam", "Epaisseur des troènes"), "Label4", "hsbRelWallThickness", 750, Setting::HedgeThickness, 5},
+    {"Label3", QT_TRANSLATE_NOOP("FenParam", "Hauteur des troènes"), "Label6", "hsbRelWallHeight", 1290, Setting::HedgeHeight, 38},
 }};
 
 constexpr int SliderLeft = 2370;
@@ -41,6 +43,11 @@ constexpr int SliderWidth = 2115;
 constexpr int SliderHeight = 255;
 constexpr int FrameMargin = 30; // the bordered label around each slider
 constexpr int LabelLeft = 60;
+
+QString translated(const char* source)
+{
+    return QCoreApplication::translate("FenParam", source);
+}
 
 QFont boldVerdana()
 {
@@ -64,10 +71,10 @@ int OpeningPosition(double value, const SliderRow& row)
 } // namespace
 
 FenParam::FenParam(QWidget& owner, Preferences preferences, const General& general, ApplySizes apply)
-    : FramedWindow(owner, general, "FenParam", DialogSize, QStringLiteral("Orbivane - Réglage des paramètres")),
+    : FramedWindow(owner, general, "FenParam", DialogSize, translated(QT_TRANSLATE_NOOP("FenParam", "Orbivane - Réglage des paramètres"))),
       preferences_(preferences), apply_(std::move(apply))
 {
-    setWindowTitle(QStringLiteral("Paramètres du labyrinthe"));
+    setWindowTitle(translated(QT_TRANSLATE_NOOP("FenParam", "Paramètres du labyrinthe")));
     ColourRoles roles;
     addSevenPieceFrame(roles);
     buildPanel();
@@ -96,7 +103,7 @@ void FenParam::buildSliders()
     const std::array<QScrollBar**, 3> made{&c_.hsbAbsWallLength, &c_.hsbRelWallThickness, &c_.hsbRelWallHeight};
     for (std::size_t i = 0; i < Rows.size(); ++i) {
         const SliderRow& row = Rows[i];
-        auto* label = new QLabel(QString::fromUtf8(row.caption), c_.FondParam);
+        auto* label = new QLabel(translated(row.caption), c_.FondParam);
         label->setObjectName(QString::fromLatin1(row.labelName));
         label->setFont(boldVerdana());
         label->setGeometry(QRect(TwipsToPixels(LabelLeft), TwipsToPixels(row.top), TwipsToPixels(SliderLeft - FrameMargin - LabelLeft), TwipsToPixels(SliderHeight)));
@@ -124,9 +131,9 @@ void FenParam::buildButtons()
 {
     const int top = 124;
     const QSize size(80, 22);
-    c_.CmdOK = dialogButton(c_.FondParam, "CmdOK", QRect(QPoint(20, top), size), QStringLiteral("OK"));
-    c_.CmdDefaults = dialogButton(c_.FondParam, "CmdDefaults", QRect(QPoint(116, top), size), QStringLiteral("Défauts"));
-    c_.CmdCancel = dialogButton(c_.FondParam, "CmdCancel", QRect(QPoint(212, top), size), QStringLiteral("Annuler"));
+    c_.CmdOK = dialogButton(c_.FondParam, "CmdOK", QRect(QPoint(20, top), size), translated(QT_TRANSLATE_NOOP("FenParam", "OK")));
+    c_.CmdDefaults = dialogButton(c_.FondParam, "CmdDefaults", QRect(QPoint(116, top), size), translated(QT_TRANSLATE_NOOP("FenParam", "Défauts")));
+    c_.CmdCancel = dialogButton(c_.FondParam, "CmdCancel", QRect(QPoint(212, top), size), translated(QT_TRANSLATE_NOOP("FenParam", "Annuler")));
     connect(c_.CmdOK, &ZibBttn::Click, this, &FenParam::applyAndClose);
     connect(c_.CmdDefaults, &ZibBttn::Click, this, &FenParam::putDefaults);
     connect(c_.CmdCancel, &ZibBttn::Click, this, &QWidget::close);

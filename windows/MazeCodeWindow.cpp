@@ -30,10 +30,10 @@ QFont verdana(int points, bool bold)
 } // namespace
 
 MazeCodeWindow::MazeCodeWindow(QWidget& owner, const General& general, std::function<void(const MazeCode&)> play)
-    : FramedWindow(owner, general, "MazeCodeWindow", WindowSize, translated("Orbivane - Code d'un labyrinthe")),
+    : FramedWindow(owner, general, "MazeCodeWindow", WindowSize, translated(QT_TRANSLATE_NOOP("MazeCodeWindow", "Orbivane - Code d'un labyrinthe"))),
       play_(std::move(play))
 {
-    setWindowTitle(translated("Code d'un labyrinthe"));
+    setWindowTitle(translated(QT_TRANSLATE_NOOP("MazeCodeWindow", "Code d'un labyrinthe")));
     ZibBttn* close = addCloseButton();
     ColourRoles roles;
     roles.windowButtons = {close};
@@ -57,7 +57,7 @@ void MazeCodeWindow::buildPanel()
     FondCode_->setGradientBackColor(true);
     const int width = innerArea().width() - 2 * Margin;
 
-    Prompt_ = new QLabel(translated("Code du labyrinthe :"), FondCode_);
+    Prompt_ = new QLabel(translated(QT_TRANSLATE_NOOP("MazeCodeWindow", "Code du labyrinthe :")), FondCode_);
     Prompt_->setObjectName(QStringLiteral("Prompt"));
     Prompt_->setFont(verdana(8, true));
     Prompt_->setGeometry(Margin, Margin, width, 16);
@@ -79,9 +79,9 @@ void MazeCodeWindow::buildPanel()
 
     const int top = innerArea().height() - Margin - ButtonSize.height();
     const int left = innerArea().width() - Margin - 2 * ButtonSize.width() - Margin;
-    CmdOK_ = dialogButton(FondCode_, "CmdOK", QRect(QPoint(left, top), ButtonSize), translated("OK"));
+    CmdOK_ = dialogButton(FondCode_, "CmdOK", QRect(QPoint(left, top), ButtonSize), translated(QT_TRANSLATE_NOOP("MazeCodeWindow", "OK")));
     CmdAnnuler_ = dialogButton(FondCode_, "CmdAnnuler", QRect(QPoint(left + ButtonSize.width() + Margin, top), ButtonSize),
-                               translated("Annuler"));
+                               translated(QT_TRANSLATE_NOOP("MazeCodeWindow", "Annuler")));
     connect(CmdOK_, &ZibBttn::Click, this, &MazeCodeWindow::accept);
     connect(CmdAnnuler_, &ZibBttn::Click, this, &QWidget::close);
 }

@@ -133,10 +133,10 @@ QTreeWidgetItem* rowOf(const KeptRecord& kept)
 } // namespace
 
 RecordsWindow::RecordsWindow(QWidget& owner, const General& general, RecordStore records)
-    : FramedWindow(owner, general, "RecordsWindow", WindowSize, translated("Orbivane - Meilleurs résultats")),
+    : FramedWindow(owner, general, "RecordsWindow", WindowSize, translated(QT_TRANSLATE_NOOP("RecordsWindow", "Orbivane - Meilleurs résultats"))),
       records_(records)
 {
-    setWindowTitle(translated("Meilleurs résultats"));
+    setWindowTitle(translated(QT_TRANSLATE_NOOP("RecordsWindow", "Meilleurs résultats")));
     CmdFermer_ = addCloseButton();
     ColourRoles roles;
     roles.windowButtons = {CmdFermer_};
@@ -164,8 +164,8 @@ void RecordsWindow::buildPanel()
     const QRect buttonPlace(QPoint((innerArea().width() - ButtonSize.width()) / 2,
                                    innerArea().height() - Margin - ButtonSize.height()),
                             ButtonSize);
-    CmdEffacer_ = dialogButton(FondRecords_, "CmdEffacer", buttonPlace, translated("Effacer"));
-    FollowTooltipSwitch(*CmdEffacer_, translated("Effacer tous les records"), general_);
+    CmdEffacer_ = dialogButton(FondRecords_, "CmdEffacer", buttonPlace, translated(QT_TRANSLATE_NOOP("RecordsWindow", "Effacer")));
+    FollowTooltipSwitch(*CmdEffacer_, translated(QT_TRANSLATE_NOOP("RecordsWindow", "Effacer tous les records")), general_);
     connect(CmdEffacer_, &ZibBttn::Click, this, &RecordsWindow::clearAll);
 }
 
@@ -192,7 +192,7 @@ void RecordsWindow::buildList()
     List_->headerItem()->setTextAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
     List_->header()->setStretchLastSection(true);
 
-    Empty_ = new QLabel(translated("Aucun record"), FondRecords_);
+    Empty_ = new QLabel(translated(QT_TRANSLATE_NOOP("RecordsWindow", "Aucun record")), FondRecords_);
     Empty_->setObjectName(QStringLiteral("Empty"));
     Empty_->setGeometry(place);
     Empty_->setAlignment(Qt::AlignCenter);

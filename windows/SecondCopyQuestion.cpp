@@ -1,5 +1,6 @@
 #include "windows/SecondCopyQuestion.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace orbivane {
@@ -7,8 +8,9 @@ namespace orbivane {
 bool ConfirmSecondCopy(QWidget* parent)
 {
     QMessageBox question(QMessageBox::Warning, QStringLiteral("Orbivane"),
-                         QStringLiteral("Orbivane est déjà en cours d'exécution.\nSouhaitez-vous exécuter une nouvelle "
-                                        "instance ?"),
+                         QCoreApplication::translate("SecondCopyQuestion",
+                                                     "Orbivane est déjà en cours d'exécution.\nSouhaitez-vous "
+                                                     "exécuter une nouvelle instance ?"),
                          QMessageBox::Yes | QMessageBox::No, parent);
     question.setObjectName(QStringLiteral("SecondCopyQuestion"));
     question.setDefaultButton(QMessageBox::No);

@@ -4,7 +4,7 @@
 #include "mainwindow/FenPrin.h"
 #include "widgets/General.h"
 #include "windows/InstanceLock.h"
-#include "windows/QtTranslations.h"
+#include "translations/Translations.h"
 #include "windows/SecondCopyQuestion.h"
 #include "windows/SecondaryWindowOpener.h"
 #include "windows/SignalCloser.h"
@@ -38,7 +38,7 @@ int run(int argc, char** argv, const orbivane::CommandLine& line)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orbivane"));
     QGuiApplication::setDesktopFileName(QStringLiteral(ORBIVANE_APP_ID));
-    orbivane::LoadQtTranslations(app, QLocale::system());
+    orbivane::LoadGameTranslations(app);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/orbivane.svg")));
 
     std::unique_ptr<orbivane::FenPrin> mainWindow;

@@ -1,6 +1,6 @@
 # Fails when a source file includes from a folder above its own in the program's layers, or
 # when the plain C++ core includes Qt. Run with -DSOURCE=<project root>.
-#   maze <- render <- classic, honeycomb <- game <- sound, settings, widgets <- mainwindow <- windows
+#   maze <- render <- classic, honeycomb <- game <- sound, settings, widgets, translations <- mainwindow <- windows
 # panel/ stands apart: it may include nothing of the program, and only the widget layers and
 # above may include it.
 set(rank_maze 0)
@@ -11,6 +11,7 @@ set(rank_game 30)
 set(rank_sound 40)
 set(rank_settings 40)
 set(rank_widgets 40)
+set(rank_translations 40)
 set(rank_mainwindow 50)
 set(rank_windows 60)
 set(rank_panel 35)
@@ -18,7 +19,7 @@ cmake_minimum_required(VERSION 3.25)
 set(plain_core maze render classic honeycomb game)
 
 set(problems "")
-foreach(folder maze render classic honeycomb game sound settings widgets mainwindow windows panel)
+foreach(folder maze render classic honeycomb game sound settings widgets translations mainwindow windows panel)
     file(GLOB_RECURSE sources RELATIVE ${SOURCE} ${SOURCE}/${folder}/*.h ${SOURCE}/${folder}/*.cpp)
     foreach(source IN LISTS sources)
         file(STRINGS ${SOURCE}/${source} includes REGEX "^#include [<\"]")

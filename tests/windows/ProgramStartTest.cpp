@@ -1,7 +1,7 @@
 // What the program does before its first window: the command line and Qt's own translations.
 #include "windows/CommandLine.h"
 #include "game/MazeCodeText.h"
-#include "windows/QtTranslations.h"
+#include "translations/Translations.h"
 
 #include "tests/support/CaseNames.h"
 
@@ -80,16 +80,41 @@ TEST(QtTranslationsTest, StandardButtonsSpeakTheSystemLanguage)
     if (!translations.exists(QStringLiteral("qtbase_fr.qm")))
         GTEST_SKIP() << "Qt's French translations are not installed (Debian package qt6-translations-l10n)";
 
-    ASSERT_TRUE(orbivane::LoadQtTranslations(*qApp, QLocale(QLocale::French, QLocale::France)));
+    EXPECT_FALSE(orbivane::LoadGameTranslations(*qApp, QLocale(QLocale::French, QLocale::France)))
+        << "French is the texts' own language";
     QMessageBox question(QMessageBox::Warning, QStringLiteral("Orbivane"), QStringLiteral("?"),
                          QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(question.button(QMessageBox::Yes)->text().remove(u'&'), QStringLiteral("Oui"));
     EXPECT_EQ(question.button(QMessageBox::No)->text().remove(u'&'), QStringLiteral("Non"));
 }
 
-TEST(QtTranslationsTest, ALocaleWithoutTranslationsKeepsEnglish)
+struct LanguageCase {
+    std::string label;
+    QStringList uiLanguages;
+    QString chosen;
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* os)
 {
-    EXPECT_FALSE(orbivane::LoadQtTranslations(*qApp, QLocale(QLocale::Esperanto)));
+    *os << c.label;
 }
+
+class GameLanguageTest : public testing::TestWithParam<LanguageCase> {};
+
+TEST_P(GameLanguageTest, IsTheFirstUiLanguageThatIsFrenchOrTranslated)
+{
+    EXPECT_EQ(orbivane::GameLanguage(GetParam().uiLanguages), GetParam().chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, GameLanguageTest,
+    testing::Values(LanguageCase{"english", {QStringLiteral("en-GB"), QStringLiteral("en")}, QStringLiteral("en")},
+                    LanguageCase{"french first", {QStringLiteral("fr-FR"), QStringLiteral("en")}, QStringLiteral("fr")},
+                    LanguageCase{"an untranslated language then english", {QStringLiteral("eo"), QStringLiteral("en-US")},
+                                 QStringLiteral("en")},
+                    LanguageCase{"nothing translated keeps french", {QStringLiteral("eo"), QStringLiteral("de")}, QStringLiteral("fr")},
+                    LanguageCase{"the C locale keeps french", {QStringLiteral("C")}, QStringLiteral("fr")},
+                    LanguageCase{"none at all keeps french", {}, QStringLiteral("fr")}),
+    orbivane::testing_support::PrintedCaseName());
 
 } // namespace
