@@ -143,6 +143,9 @@ public:
     std::array<QComboBox*, ListFields.size()> lists{};
     std::array<QCheckBox*, CheckFields.size()> checks{};
     QList<QPointer<ZibPanel>> panels;
+    General::PropertyWriter write = [](ZibPanel& panel, const char* name, const QVariant& value) {
+        panel.setProperty(name, value);
+    };
     bool changed = false;
     bool reading = false;
 };
@@ -151,7 +154,9 @@ General::General(QWidget* parent) : QWidget(parent), d(std::make_unique<GeneralP
 {
     setObjectName(QStringLiteral("General"));
     setWindowTitle(QStringLiteral("General"));
-    resize(pixels(5925), pixels(3495));
+    // The fields stand at fixed places: the page is never smaller than its design size.
+    setMinimumSize(sizeHint());
+    resize(sizeHint());
     for (std::size_t i = 0; i < TextFields.size(); ++i) {
         d->texts[i] = d->add<QLineEdit>(TextFields[i]);
         connect(d->texts[i], &QLineEdit::textChanged, this, [this] { d->mark(); });
@@ -169,6 +174,21 @@ General::General(QWidget* parent) : QWidget(parent), d(std::make_unique<GeneralP
 }
 
 General::~General() = default;
+
+QSize General::sizeHint() const
+{
+    return {pixels(5925), pixels(3495)};
+}
+
+QSize General::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void General::setPropertyWriter(PropertyWriter writer)
+{
+    d->write = std::move(writer);
+}
 
 QList<ZibPanel*> General::selectedPanels() const
 {
@@ -205,13 +225,13 @@ void General::apply()
     const QList<ZibPanel*> panels = selectedPanels();
     for (ZibPanel* panel : panels) {
         for (std::size_t i = 0; i < CheckFields.size(); ++i)
-            panel->setProperty(CheckFields[i].property, d->checks[i]->checkState() == Qt::Checked);
+            d->write(*panel, CheckFields[i].property, d->checks[i]->checkState() == Qt::Checked);
         for (std::size_t i = 0; i < ListFields.size(); ++i)
-            panel->setProperty(ListFields[i].property, d->lists[i]->currentIndex());
+            d->write(*panel, ListFields[i].property, d->lists[i]->currentIndex());
     }
     if (!panels.isEmpty())
         for (std::size_t i = 0; i < TextFields.size(); ++i)
-            panels.first()->setProperty(TextFields[i].property, d->texts[i]->text());
+            d->write(*panels.first(), TextFields[i].property, d->texts[i]->text());
     d->changed = false;
 }
 

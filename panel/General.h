@@ -3,8 +3,10 @@
 #include "ZibPanel6Export.h"
 
 #include <QList>
+#include <QVariant>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace zibpanel {
@@ -32,6 +34,15 @@ public:
     bool isChanged() const;
     // Writes the fields to the panels through their setters, when the page is changed.
     void apply();
+
+    // How apply() sets one property of one panel. By default through the panel's setter; a
+    // design tool hands its own, so that one apply is one step it can undo.
+    using PropertyWriter = std::function<void(ZibPanel& panel, const char* name, const QVariant& value)>;
+    void setPropertyWriter(PropertyWriter writer);
+
+    // The page's design size, which a layout gives it whole.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 Q_SIGNALS:
     // The page went from unchanged to changed, so applying now means something.

@@ -20,4 +20,15 @@ struct PanelLimits {
     qsizetype maxTextLength = 65536;
 };
 
+// One bound of PanelLimits, as the library takes it: the panel is handed the bounds one by one,
+// so that the struct's layout stays the host's business and a new bound breaks no host.
+enum class InputLimit {
+    TransferTimeoutMs,
+    MaxPictureBytes,
+    MaxRedirects,
+    MaxPictureSide,
+    MaxCursorSide,
+    MaxTextLength,
+};
+
 } // namespace zibpanel

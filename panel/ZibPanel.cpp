@@ -11,6 +11,7 @@
 #include "PictureLoader.h"
 #include "ZibColors.h"
 #include "ZibPanelHost.h"
+#include "ZibPanelMembers.h"
 #include "InputCodes.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -76,8 +78,6 @@ Qt::CursorShape cursorShape(short pointer)
     return pointer >= 0 && pointer < static_cast<short>(shapes.size()) ? shapes[static_cast<std::size_t>(pointer)]
                                                                         : Qt::ArrowCursor;
 }
-
-constexpr short CustomPointer = 99;
 
 // The first row of the member table that matches, or null.
 const ZibPanelMember* findMember(auto matches)
@@ -162,6 +162,11 @@ ZibPanel::ZibPanel(QWidget* parent, ZibPanelHost* host) : QWidget(parent), d(std
             [this](const QImage& picture, const QImage& tile, const TileRecipe& recipe) { d->takeLoadedPicture(picture, tile, recipe); });
     for (PictureLoader* loader : {d->download_, d->layoutPicture_})
         connect(loader, &PictureLoader::failed, this, [this](const QString& reason) { d->refusePicture(reason); });
+    // A panel nobody has captioned shows its name, as a panel a host or Designer has just named.
+    connect(this, &QObject::objectNameChanged, this, [this](const QString& name) {
+        if (!d->captionSet_)
+            d->showCaption(name);
+    });
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(d->ambientFont());
@@ -170,9 +175,58 @@ ZibPanel::ZibPanel(QWidget* parent, ZibPanelHost* host) : QWidget(parent), d(std
 
 ZibPanel::~ZibPanel() = default;
 
-void ZibPanel::setInputLimits(const PanelLimits& limits)
+namespace {
+
+int clampedToInt(qint64 value)
 {
-    d->limits_ = limits;
+    return static_cast<int>(std::clamp<qint64>(value, 0, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+qint64 ZibPanel::inputLimit(InputLimit limit) const
+{
+    const PanelLimits& limits = d->limits_;
+    switch (limit) {
+    case InputLimit::TransferTimeoutMs:
+        return limits.transferTimeoutMs;
+    case InputLimit::MaxPictureBytes:
+        return limits.maxPictureBytes;
+    case InputLimit::MaxRedirects:
+        return limits.maxRedirects;
+    case InputLimit::MaxPictureSide:
+        return limits.maxPictureSide;
+    case InputLimit::MaxCursorSide:
+        return limits.maxCursorSide;
+    case InputLimit::MaxTextLength:
+        return limits.maxTextLength;
+    }
+    return 0;
+}
+
+void ZibPanel::setInputLimit(InputLimit limit, qint64 value)
+{
+    PanelLimits& limits = d->limits_;
+    switch (limit) {
+    case InputLimit::TransferTimeoutMs:
+        limits.transferTimeoutMs = clampedToInt(value);
+        break;
+    case InputLimit::MaxPictureBytes:
+        limits.maxPictureBytes = std::max<qint64>(value, 0);
+        break;
+    case InputLimit::MaxRedirects:
+        limits.maxRedirects = clampedToInt(value);
+        break;
+    case InputLimit::MaxPictureSide:
+        limits.maxPictureSide = clampedToInt(value);
+        break;
+    case InputLimit::MaxCursorSide:
+        limits.maxCursorSide = clampedToInt(value);
+        break;
+    case InputLimit::MaxTextLength:
+        limits.maxTextLength = std::max<qint64>(value, 0);
+        break;
+    }
     d->download_->setLimits(limits);
     d->layoutPicture_->setLimits(limits);
 }
@@ -216,10 +270,16 @@ QString ZibPanelPrivate::limitedText(const QString& text) const
 void ZibPanel::initNew(const QString& instanceName)
 {
     setObjectName(instanceName);
-    d->caption_ = instanceName;
-    d->accessKey_ = AccessKeyFromCaption(d->caption_);
-    d->paintSurface();
-    update();
+    d->captionSet_ = false;
+    d->showCaption(instanceName);
+}
+
+// The caption of a panel nobody has captioned: it stays open to the next name.
+void ZibPanelPrivate::showCaption(const QString& caption)
+{
+    caption_ = limitedText(caption);
+    accessKey_ = AccessKeyFromCaption(caption_);
+    changed("Caption");
 }
 
 void ZibPanelPrivate::tellHost(const char* name)
@@ -258,7 +318,7 @@ void ZibPanelPrivate::paintSurface()
     look.back = TranslateColor(backColor_, colours);
     look.fore = TranslateColor(foreColor_, colours);
     look.font = q->font();
-    look.enabled = enabled_;
+    look.enabled = q->panelEnabled();
     look.caption = caption_;
     look.captionAlign = captionAlign_;
     look.captionSens = captionSens_;
@@ -305,25 +365,26 @@ QString ZibPanel::caption() const { return d->caption_; }
 CaptionAlignConstants ZibPanel::captionAlign() const { return d->captionAlign_; }
 std::uint32_t ZibPanel::backColor() const { return d->backColor_; }
 std::uint32_t ZibPanel::foreColor() const { return d->foreColor_; }
-bool ZibPanel::panelEnabled() const { return d->enabled_; }
+// Qt's own setEnabled(false) on the panel counts, a disabled parent does not.
+bool ZibPanel::panelEnabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
 QFont ZibPanel::panelFont() const { return font(); }
 frameBorderStyleConstants ZibPanel::borderStyle() const { return d->borderStyle_; }
 QImage ZibPanel::picture() const { return d->picture_; }
+QPixmap ZibPanel::picturePixmap() const { return QPixmap::fromImage(d->picture_); }
 bool ZibPanel::gradientBackColor() const { return d->gradientBackColor_; }
 std::uint32_t ZibPanel::gradientColorStart() const { return d->gradientStart_; }
 std::uint32_t ZibPanel::gradientColorEnd() const { return d->gradientEnd_; }
 GradateSensConstant ZibPanel::gradientSens() const { return d->gradientSens_; }
 QString ZibPanel::urlPicture() const { return d->urlPicture_; }
 QPixmap ZibPanel::mouseIcon() const { return d->mouseIcon_; }
-short ZibPanel::mousePointer() const { return d->mousePointer_; }
+MousePointerConstants ZibPanel::mousePointer() const { return static_cast<MousePointerConstants>(d->mousePointer_); }
 CaptionSensConstants ZibPanel::captionSens() const { return d->captionSens_; }
 std::uint32_t ZibPanel::maskColor() const { return d->maskColor_; }
 bool ZibPanel::useMaskColor() const { return d->useMaskColor_; }
-short ZibPanel::oleDropMode() const { return d->oleDropMode_; }
+OLEDropConstants ZibPanel::oleDropMode() const { return static_cast<OLEDropConstants>(d->oleDropMode_); }
 QImage& ZibPanel::hdc() { return d->surface_; }
 quintptr ZibPanel::hdcValue() const { return reinterpret_cast<quintptr>(&d->surface_); }
 quintptr ZibPanel::hWndValue() const { return static_cast<quintptr>(effectiveWinId()); }
-const PanelLimits& ZibPanel::inputLimits() const { return d->limits_; }
 QString ZibPanel::pictureError() const { return d->pictureError_; }
 std::optional<QChar> ZibPanel::accessKey() const { return d->accessKey_; }
 
@@ -331,6 +392,7 @@ std::optional<QChar> ZibPanel::accessKey() const { return d->accessKey_; }
 
 void ZibPanel::setCaption(const QString& caption)
 {
+    d->captionSet_ = true;
     d->caption_ = d->limitedText(caption);
     d->changed("Caption");
     d->accessKey_ = AccessKeyFromCaption(d->caption_);
@@ -356,9 +418,19 @@ void ZibPanel::setForeColor(std::uint32_t colour)
 
 void ZibPanel::setPanelEnabled(bool enabled)
 {
-    d->enabled_ = enabled;
+    d->enabled_ = enabled; // the EnabledChange that setEnabled sends is then no news
     setEnabled(enabled);
     d->changed("Enabled");
+}
+
+// Qt's setEnabled on the panel itself, as uic writes it: the same as Enabled.
+void ZibPanelPrivate::followQtEnabled()
+{
+    const bool own = q->panelEnabled();
+    if (own == enabled_)
+        return;
+    enabled_ = own;
+    changed("Enabled");
 }
 
 void ZibPanel::setPanelFont(const QFont& font)
@@ -386,6 +458,11 @@ void ZibPanel::setPicture(const QImage& picture)
         d->settingUrlFromPicture_ = false;
     }
     d->changed("Picture");
+}
+
+void ZibPanel::setPicture(const QPixmap& picture)
+{
+    setPicture(picture.toImage());
 }
 
 void ZibPanel::setURLPicture(const QString& url)
@@ -460,7 +537,7 @@ void ZibPanel::setMouseIcon(const QPixmap& icon)
 void ZibPanel::setMousePointer(short pointer)
 {
     d->mousePointer_ = pointer;
-    if (pointer == CustomPointer && !d->mouseIcon_.isNull())
+    if (pointer == PointerCustom && !d->mouseIcon_.isNull())
         setCursor(QCursor(d->mouseIcon_));
     else if (pointer == 0)
         unsetCursor();
@@ -526,9 +603,10 @@ long long ZibPanelPrivate::defaultNumber(ZibPanel::MemberId id)
     return propertyWithId(id)->defaultNumber;
 }
 
-QVariant ZibPanel::memberDefault(const ZibPanelMember& member) const
+QVariant ZibPanel::memberDefault(int memberId) const
 {
-    return member.defaultValue(d->ambientFont());
+    const ZibPanelMember* member = propertyWithId(memberId);
+    return member ? member->defaultValue(d->ambientFont()) : QVariant();
 }
 
 QFont ZibPanelPrivate::ambientFont() const
@@ -545,7 +623,7 @@ void ZibPanel::readProperties(const ZibPropertyBag& bag)
     for (const ZibPanelMember* member : order) {
         if (member->type == MemberType::Picture && addressGiven)
             continue; // a layout's address wins over its saved picture
-        const std::optional<QVariant> value = ReadMember(bag, *member, memberDefault(*member));
+        const std::optional<QVariant> value = ReadMember(bag, *member, member->defaultValue(d->ambientFont()));
         if (!value)
             continue;
         if (member->id == IdURLPicture) {
@@ -575,7 +653,7 @@ void ZibPanel::writeProperties(ZibPropertyBag& bag) const
 {
     static const std::vector<const ZibPanelMember*> order = keptInOrder(&ZibPanelMember::saveStep);
     for (const ZibPanelMember* member : order)
-        WriteMember(bag, *member, d->savedValue(*member), memberDefault(*member));
+        WriteMember(bag, *member, d->savedValue(*member), member->defaultValue(d->ambientFont()));
 }
 
 // A layout keeps the panel's own tooltip text, whatever text the host shows.
@@ -620,7 +698,9 @@ bool ZibPanel::event(QEvent* event)
     case QEvent::ToolTip: {
         if (d->host_ && !d->host_->userMode())
             return true; // nothing on a design surface
-        const QString text = toolTipText();
+        // Qt's own toolTip, as a form sets it, when the panel has no text of its own.
+        const QString own = toolTipText();
+        const QString text = own.isEmpty() ? toolTip() : own;
         auto* help = static_cast<QHelpEvent*>(event);
         if (text.isEmpty())
             QToolTip::hideText();
@@ -628,6 +708,9 @@ bool ZibPanel::event(QEvent* event)
             QToolTip::showText(help->globalPos(), text, this);
         return true;
     }
+    case QEvent::EnabledChange:
+        d->followQtEnabled();
+        break;
     case QEvent::ChildAdded:
         // The panel sees key strokes before its children.
         if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "PanelLimits.h"
+#include "ZibColors.h"
 #include "ZibPanel6Export.h"
 #include "ZibPanelEnums.h"
 #include "InputCodes.h"
-#include "ZibPanelMembers.h"
 
+#include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPixmap>
@@ -38,7 +39,7 @@ class ZIBPANEL6_EXPORT ZibPanel : public QWidget {
     Q_PROPERTY(bool Enabled READ panelEnabled WRITE setPanelEnabled)
     Q_PROPERTY(QFont Font READ panelFont WRITE setPanelFont)
     Q_PROPERTY(zibpanel::frameBorderStyleConstants BorderStyle READ borderStyle WRITE setBorderStyle)
-    Q_PROPERTY(QImage Picture READ picture WRITE setPicture)
+    Q_PROPERTY(QPixmap Picture READ picturePixmap WRITE setPicture)
     Q_PROPERTY(bool GradientBackColor READ gradientBackColor WRITE setGradientBackColor)
     Q_PROPERTY(quint32 GradientColorStart READ gradientColorStart WRITE setGradientColorStart)
     Q_PROPERTY(quint32 GradientColorEnd READ gradientColorEnd WRITE setGradientColorEnd)
@@ -48,11 +49,11 @@ class ZIBPANEL6_EXPORT ZibPanel : public QWidget {
     Q_PROPERTY(QString ToolTipText READ toolTipText WRITE setToolTipText)
     Q_PROPERTY(QString URLPicture READ urlPicture WRITE setURLPicture)
     Q_PROPERTY(QPixmap MouseIcon READ mouseIcon WRITE setMouseIcon)
-    Q_PROPERTY(short MousePointer READ mousePointer WRITE setMousePointer)
+    Q_PROPERTY(zibpanel::MousePointerConstants MousePointer READ mousePointer WRITE setMousePointer)
     Q_PROPERTY(zibpanel::CaptionSensConstants CaptionSens READ captionSens WRITE setCaptionSens)
     Q_PROPERTY(quint32 MaskColor READ maskColor WRITE setMaskColor)
     Q_PROPERTY(bool UseMaskColor READ useMaskColor WRITE setUseMaskColor)
-    Q_PROPERTY(short OLEDropMode READ oleDropMode WRITE setOLEDropMode)
+    Q_PROPERTY(zibpanel::OLEDropConstants OLEDropMode READ oleDropMode WRITE setOLEDropMode)
 
 public:
     // The control type name hosts create it by.
@@ -90,8 +91,12 @@ public:
     Q_ENUM(MemberId)
 
     // Mouse button and shift state values of the mouse and key events.
-    using enum MouseButtonBits;
-    using enum ShiftBits;
+    static constexpr MouseButtonBits LeftButton = zibpanel::LeftButton;
+    static constexpr MouseButtonBits RightButton = zibpanel::RightButton;
+    static constexpr MouseButtonBits MiddleButton = zibpanel::MiddleButton;
+    static constexpr ShiftBits ShiftMask = zibpanel::ShiftMask;
+    static constexpr ShiftBits CtrlMask = zibpanel::CtrlMask;
+    static constexpr ShiftBits AltMask = zibpanel::AltMask;
     // Drop effects, and the states of OLEDragOver.
     enum : int { DropEffectNone = 0, DropEffectCopy = 1, DropEffectMove = 2 };
     enum : short { DragEnter = 0, DragLeave = 1, DragOver = 2 };
@@ -110,9 +115,9 @@ public:
     bool invokeById(int memberId);
     // The designer description of a member, or empty.
     static QString memberDescription(const char* name);
-    // The value a saved layout leaves out, which a new instance holds, with this panel's
-    // ambient font.
-    QVariant memberDefault(const ZibPanelMember& member) const;
+    // The value a saved layout leaves out for the property of that member id, which a new
+    // instance holds, with this panel's ambient font; invalid for a handle, a method or an event.
+    QVariant memberDefault(int memberId) const;
 
     QString caption() const;
     void setCaption(const QString& caption);
@@ -122,6 +127,9 @@ public:
     void setBackColor(std::uint32_t colour);
     std::uint32_t foreColor() const;
     void setForeColor(std::uint32_t colour);
+    // A colour as a plain RGB value, as uic writes a form's colours.
+    void setBackColor(const QColor& colour) { setBackColor(ColorValue(colour)); }
+    void setForeColor(const QColor& colour) { setForeColor(ColorValue(colour)); }
     // The panel's own Enabled, kept apart from the effective state a disabled parent imposes.
     bool panelEnabled() const;
     void setPanelEnabled(bool enabled);
@@ -131,12 +139,17 @@ public:
     void setBorderStyle(frameBorderStyleConstants style);
     QImage picture() const;
     void setPicture(const QImage& picture);
+    // The picture as Designer and uic hand it over.
+    QPixmap picturePixmap() const;
+    void setPicture(const QPixmap& picture);
     bool gradientBackColor() const;
     void setGradientBackColor(bool on);
     std::uint32_t gradientColorStart() const;
     void setGradientColorStart(std::uint32_t colour);
     std::uint32_t gradientColorEnd() const;
     void setGradientColorEnd(std::uint32_t colour);
+    void setGradientColorStart(const QColor& colour) { setGradientColorStart(ColorValue(colour)); }
+    void setGradientColorEnd(const QColor& colour) { setGradientColorEnd(ColorValue(colour)); }
     GradateSensConstant gradientSens() const;
     void setGradientSens(GradateSensConstant sens);
     QString toolTipText() const;
@@ -145,15 +158,16 @@ public:
     void setURLPicture(const QString& url);
     QPixmap mouseIcon() const;
     void setMouseIcon(const QPixmap& icon);
-    short mousePointer() const;
+    MousePointerConstants mousePointer() const;
     void setMousePointer(short pointer);
     CaptionSensConstants captionSens() const;
     void setCaptionSens(CaptionSensConstants sens);
     std::uint32_t maskColor() const;
     void setMaskColor(std::uint32_t colour);
+    void setMaskColor(const QColor& colour) { setMaskColor(ColorValue(colour)); }
     bool useMaskColor() const;
     void setUseMaskColor(bool on);
-    short oleDropMode() const;
+    OLEDropConstants oleDropMode() const;
     void setOLEDropMode(short mode);
 
     // The persistent drawing surface (the device context) and the window id.
@@ -164,8 +178,28 @@ public:
     quintptr hWndValue() const;
 
     // Bounds on what the panel accepts from addresses, files, layouts and hosts.
-    const PanelLimits& inputLimits() const;
-    void setInputLimits(const PanelLimits& limits);
+    qint64 inputLimit(InputLimit limit) const;
+    void setInputLimit(InputLimit limit, qint64 value);
+    PanelLimits inputLimits() const
+    {
+        PanelLimits limits;
+        limits.transferTimeoutMs = static_cast<int>(inputLimit(InputLimit::TransferTimeoutMs));
+        limits.maxPictureBytes = inputLimit(InputLimit::MaxPictureBytes);
+        limits.maxRedirects = static_cast<int>(inputLimit(InputLimit::MaxRedirects));
+        limits.maxPictureSide = static_cast<int>(inputLimit(InputLimit::MaxPictureSide));
+        limits.maxCursorSide = static_cast<int>(inputLimit(InputLimit::MaxCursorSide));
+        limits.maxTextLength = static_cast<qsizetype>(inputLimit(InputLimit::MaxTextLength));
+        return limits;
+    }
+    void setInputLimits(const PanelLimits& limits)
+    {
+        setInputLimit(InputLimit::TransferTimeoutMs, limits.transferTimeoutMs);
+        setInputLimit(InputLimit::MaxPictureBytes, limits.maxPictureBytes);
+        setInputLimit(InputLimit::MaxRedirects, limits.maxRedirects);
+        setInputLimit(InputLimit::MaxPictureSide, limits.maxPictureSide);
+        setInputLimit(InputLimit::MaxCursorSide, limits.maxCursorSide);
+        setInputLimit(InputLimit::MaxTextLength, limits.maxTextLength);
+    }
     // True while a picture is being fetched or decoded away from the user-interface thread.
     bool pictureLoading() const;
     // Why the last picture offered was not taken (one line), or empty.

@@ -30,4 +30,31 @@ Q_ENUM_NS(GradateSensConstant)
 enum CaptionSensConstants : short { CaptionHorizontal = 0, CaptionVertical = 1 };
 Q_ENUM_NS(CaptionSensConstants)
 
+// The host framework's mouse pointers; PointerCustom shows MouseIcon. A layout may hold a number
+// outside the list, which shows the arrow.
+enum MousePointerConstants : short {
+    PointerDefault = 0,
+    PointerArrow = 1,
+    PointerCross = 2,
+    PointerIBeam = 3,
+    PointerIcon = 4,
+    PointerSize = 5,
+    PointerSizeNESW = 6,
+    PointerSizeNS = 7,
+    PointerSizeNWSE = 8,
+    PointerSizeWE = 9,
+    PointerUpArrow = 10,
+    PointerHourglass = 11,
+    PointerNoDrop = 12,
+    PointerArrowHourglass = 13,
+    PointerArrowQuestion = 14,
+    PointerSizeAll = 15,
+    PointerCustom = 99,
+};
+Q_ENUM_NS(MousePointerConstants)
+
+// Whether the panel takes drops: OLEDropManual raises OLEDragOver and OLEDragDrop.
+enum OLEDropConstants : short { OLEDropNone = 0, OLEDropManual = 1 };
+Q_ENUM_NS(OLEDropConstants)
+
 } // namespace zibpanel

@@ -3,6 +3,7 @@
 #include "MaskedTileCache.h"
 #include "PanelLimits.h"
 #include "ZibPanel.h"
+#include "ZibPanelMembers.h"
 
 #include <QFont>
 #include <QImage>
@@ -35,6 +36,8 @@ public:
     // Stores nothing itself: repaints, notifies the children and tells the host.
     void changed(const char* name);
     void tellHost(const char* name);
+    void showCaption(const QString& caption);
+    void followQtEnabled();
     TileRecipe tileRecipe() const;
     void paintSurface();
     void takeLoadedPicture(const QImage& picture, const QImage& tile, const TileRecipe& recipe);
@@ -63,7 +66,7 @@ public:
     CaptionAlignConstants captionAlign_ = initial<CaptionAlignConstants>(ZibPanel::IdCaptionAlign);
     std::uint32_t backColor_ = initial<std::uint32_t>(ZibPanel::IdBackColor);
     std::uint32_t foreColor_ = initial<std::uint32_t>(ZibPanel::IdForeColor);
-    bool enabled_ = initial<bool>(ZibPanel::IdEnabled);
+    bool enabled_ = initial<bool>(ZibPanel::IdEnabled); // the panel's own Enabled as last painted
     frameBorderStyleConstants borderStyle_ = initial<frameBorderStyleConstants>(ZibPanel::IdBorderStyle);
     QImage picture_;
     bool gradientBackColor_ = initial<bool>(ZibPanel::IdGradientBackColor);
@@ -81,6 +84,7 @@ public:
     short oleDropMode_ = initial<short>(ZibPanel::IdOLEDropMode);
     std::optional<QChar> accessKey_;
 
+    bool captionSet_ = false; // until then the caption follows the object name
     bool storingOnly_ = false; // a layout's value is being kept without a repaint or a word to the host
     bool settingUrlFromPicture_ = false;
     bool pictureFromDownload_ = false;

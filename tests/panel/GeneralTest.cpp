@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 #include <memory>
 #include <vector>
@@ -212,6 +213,45 @@ TEST(GeneralPage, IsCaptionedGeneralAtItsSize)
     const General page;
     EXPECT_EQ(page.windowTitle(), QStringLiteral("General"));
     EXPECT_EQ(page.size(), QSize(395, 233));
+}
+
+// A dialog puts the page in a layout beside its buttons and sizes itself by the layout.
+TEST(GeneralPage, ALayoutGivesThePageItsWholeDesignSize)
+{
+    QWidget dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* page = new General;
+    layout->addWidget(page);
+    layout->addWidget(new QLineEdit);
+    dialog.adjustSize();
+    EXPECT_GE(page->width(), 395);
+    EXPECT_GE(page->height(), 233);
+    dialog.resize(50, 50); // a host squeezing it: the layout's minimum keeps the page whole
+    layout->activate();
+    EXPECT_GE(page->width(), 395);
+    EXPECT_GE(page->height(), 233);
+}
+
+// A design tool's writer receives every write, in the page's order, and the panels are left
+// to it.
+TEST(GeneralPage, ApplyingGoesThroughTheWriterInItsOrder)
+{
+    Page p;
+    QStringList writes;
+    p.page.setPropertyWriter([&writes, &p](ZibPanel& panel, const char* name, const QVariant&) {
+        writes << QStringLiteral("%1.%2").arg(&panel == &p.first ? "first" : "second", name);
+    });
+    p.field<QLineEdit>("txtCaption")->setText(QStringLiteral("Nouveau"));
+    p.page.apply();
+    const QStringList perPanel{"UseMaskColor", "GradientBackColor", "Enabled", "BorderStyle", "CaptionAlign", "CaptionSens", "GradientSens"};
+    QStringList expected;
+    for (const char* panel : {"first", "second"})
+        for (const QString& name : perPanel)
+            expected << QStringLiteral("%1.%2").arg(QLatin1String(panel), name);
+    expected << "first.URLPicture" << "first.ToolTipText" << "first.Caption";
+    EXPECT_EQ(writes, expected);
+    EXPECT_EQ(p.first.caption(), QString()) << "only the writer sets anything";
+    EXPECT_FALSE(p.page.isChanged());
 }
 
 } // namespace

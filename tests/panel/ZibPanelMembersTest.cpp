@@ -121,7 +121,7 @@ TEST_P(PropertyDefaultTest, ANewPanelHoldsTheTablesDefault)
     ASSERT_TRUE(expected.convert(actual.metaType())) << "the table's type fits the property's " << actual.typeName();
     EXPECT_TRUE(sameValue(actual, expected)) << "holds " << actual.toString().toStdString() << ", the table says "
                                              << expected.toString().toStdString();
-    EXPECT_TRUE(sameValue(panel.memberDefault(member), member.defaultValue(QApplication::font())))
+    EXPECT_TRUE(sameValue(panel.memberDefault(member.id), member.defaultValue(QApplication::font())))
         << "a panel without a host has the application's font";
 }
 
@@ -175,7 +175,7 @@ TEST_P(AbsentKeyTest, LoadingALayoutWithoutItGivesTheDefault)
     const ZibPanelMember& member = GetParam();
     ZibPanel panel;
     const QMetaType type = panel.property(member.name).metaType();
-    QVariant expected = panel.memberDefault(member);
+    QVariant expected = panel.memberDefault(member.id);
     expected.convert(type);
     ASSERT_TRUE(panel.setProperty(member.name, otherValue(member, type)));
     ASSERT_FALSE(sameValue(panel.property(member.name), expected)) << "the value was changed";

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <limits>
 #include <memory>
 
 namespace zibpanel {
@@ -482,6 +483,102 @@ TEST_F(PanelTest, TooltipTextRules)
     QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), panel->mapToGlobal(QPoint(2, 2)));
     QCoreApplication::sendEvent(panel.get(), &help);
     EXPECT_FALSE(QToolTip::isVisible());
+}
+
+// Qt's toolTip, as a form sets it, shows when the panel has no text of its own.
+TEST_F(PanelTest, QtsToolTipStandsInForAnEmptyToolTipText)
+{
+    QWidget window;
+    panel->setParent(&window);
+    window.show();
+    const auto shown = [this] {
+        QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), panel->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(panel.get(), &help);
+        return QToolTip::text();
+    };
+    panel->setToolTip(QStringLiteral("Depuis le formulaire"));
+    EXPECT_EQ(shown(), QStringLiteral("Depuis le formulaire"));
+    panel->setToolTipText(QStringLiteral("Aide"));
+    EXPECT_EQ(shown(), QStringLiteral("Aide"));
+    QToolTip::hideText();
+    panel->setParent(nullptr);
+}
+
+// Disabling the panel by Qt's setEnabled, as uic does, or by its own Enabled is one and the same.
+TEST_F(PanelTest, QtsEnabledAndThePanelsEnabledAgree)
+{
+    panel->resize(120, 40);
+    panel->setCaption(QStringLiteral("MMM"));
+    const QImage enabledLook = panel->hdc().copy();
+    panel->setPanelEnabled(false);
+    const QImage disabledLook = panel->hdc().copy();
+    ASSERT_NE(disabledLook, enabledLook);
+    panel->setPanelEnabled(true);
+
+    host.changes.clear();
+    panel->setEnabled(false);
+    EXPECT_FALSE(panel->panelEnabled());
+    EXPECT_FALSE(panel->propertyById(ZibPanel::IdEnabled).toBool());
+    EXPECT_EQ(panel->hdc(), disabledLook) << "the caption is greyed";
+    EXPECT_EQ(host.changes, QStringList{"Enabled"});
+    panel->setEnabled(true);
+    EXPECT_TRUE(panel->panelEnabled());
+    EXPECT_EQ(panel->hdc(), enabledLook);
+
+    panel->setPanelEnabled(false);
+    EXPECT_FALSE(panel->isEnabled());
+    EXPECT_EQ(host.changes.count(QStringLiteral("Enabled")), 3) << "each change told once";
+}
+
+TEST_F(PanelTest, ThePanelsNameIsItsCaptionUntilOneIsSet)
+{
+    panel->setObjectName(QStringLiteral("Forme2"));
+    EXPECT_EQ(panel->caption(), QStringLiteral("Forme2"));
+    panel->setObjectName(QStringLiteral("PopUpStyle"));
+    EXPECT_EQ(panel->caption(), QStringLiteral("PopUpStyle"));
+    panel->setCaption(QStringLiteral("Style"));
+    panel->setObjectName(QStringLiteral("Autre"));
+    EXPECT_EQ(panel->caption(), QStringLiteral("Style"));
+
+    ZibPanel loaded;
+    loaded.readProperties(VariantMapPropertyBag());
+    loaded.setObjectName(QStringLiteral("FondParam"));
+    EXPECT_EQ(loaded.caption(), QString()) << "a layout's absent caption is a caption";
+}
+
+// The colours uic hands over are plain RGB colours.
+TEST_F(PanelTest, ColoursTakeAQColorAsItsColourValue)
+{
+    const QColor colour(0x12, 0x34, 0x56);
+    panel->setBackColor(colour);
+    panel->setForeColor(colour);
+    panel->setGradientColorStart(colour);
+    panel->setGradientColorEnd(colour);
+    panel->setMaskColor(colour);
+    for (const std::uint32_t value : {panel->backColor(), panel->foreColor(), panel->gradientColorStart(),
+                                      panel->gradientColorEnd(), panel->maskColor()})
+        EXPECT_EQ(value, 0x563412u);
+}
+
+TEST_F(PanelTest, InputLimitsReadBackAsSet)
+{
+    PanelLimits limits;
+    limits.transferTimeoutMs = 1;
+    limits.maxPictureBytes = 2;
+    limits.maxRedirects = 3;
+    limits.maxPictureSide = 4;
+    limits.maxCursorSide = 5;
+    limits.maxTextLength = 6;
+    panel->setInputLimits(limits);
+    const PanelLimits read = panel->inputLimits();
+    EXPECT_EQ(read.transferTimeoutMs, 1);
+    EXPECT_EQ(read.maxPictureBytes, 2);
+    EXPECT_EQ(read.maxRedirects, 3);
+    EXPECT_EQ(read.maxPictureSide, 4);
+    EXPECT_EQ(read.maxCursorSide, 5);
+    EXPECT_EQ(read.maxTextLength, 6);
+    panel->setInputLimit(InputLimit::MaxPictureSide, qint64(1) << 40);
+    EXPECT_EQ(panel->inputLimits().maxPictureSide, std::numeric_limits<int>::max()) << "an int bound saturates";
 }
 
 // --- painting -------------------------------------------------------------------------
