@@ -1,11 +1,13 @@
 #include "ZibPanelDesignerPlugin.h"
 
+#include "ZibPanelPropertySheetFactory.h"
 #include "ZibPanelTaskMenu.h"
 
 #include <ZibPanel6/ZibPanel.h>
 
 #include <QIcon>
 #include <QtDesigner/QDesignerFormEditorInterface>
+#include <QtDesigner/QDesignerPropertySheetExtension>
 #include <QtDesigner/QExtensionManager>
 
 namespace zibpanel {
@@ -63,6 +65,7 @@ void ZibPanelDesignerPlugin::initialize(QDesignerFormEditorInterface* core)
         return;
     QExtensionManager* manager = core->extensionManager();
     manager->registerExtensions(new ZibPanelTaskMenuFactory(manager), Q_TYPEID(QDesignerTaskMenuExtension));
+    manager->registerExtensions(new ZibPanelPropertySheetFactory(manager), Q_TYPEID(QDesignerPropertySheetExtension));
     initialized_ = true;
 }
 

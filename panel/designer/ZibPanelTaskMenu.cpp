@@ -11,16 +11,24 @@
 #include <QtDesigner/QDesignerFormWindowCursorInterface>
 #include <QtDesigner/QDesignerFormWindowInterface>
 
-#include <array>
-
 namespace zibpanel {
 
 namespace {
 
-// What the page may change, handed back to Designer after each apply.
-constexpr std::array<const char*, 10> PageProperties{"UseMaskColor", "GradientBackColor", "Enabled",   "BorderStyle",
-                                                     "CaptionAlign", "CaptionSens",       "GradientSens", "URLPicture",
-                                                     "ToolTipText",  "Caption"};
+// The page's writes go to Designer as property changes of the form, so Designer records the
+// old values, marks the form modified and saves them; a value the panel already holds is no
+// change.
+General::PropertyWriter designerWriter(QDesignerFormWindowInterface* form)
+{
+    return [form](ZibPanel& panel, const char* name, const QVariant& value) {
+        const QVariant current = panel.property(name);
+        QVariant wanted = value;
+        wanted.convert(current.metaType());
+        if (wanted == current)
+            return;
+        form->cursor()->setWidgetProperty(&panel, QString::fromLatin1(name), wanted);
+    };
+}
 
 } // namespace
 
@@ -60,6 +68,9 @@ void ZibPanelTaskMenu::editGeneral()
     dialog.setWindowTitle(QStringLiteral("General"));
     auto* page = new General(&dialog);
     page->setSelectedPanels(selectedPanels());
+    QDesignerFormWindowInterface* form = QDesignerFormWindowInterface::findFormWindow(panel_);
+    if (form)
+        page->setPropertyWriter(designerWriter(form));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, &dialog);
     QPushButton* applyButton = buttons->button(QDialogButtonBox::Apply);
     applyButton->setEnabled(false);
@@ -67,16 +78,16 @@ void ZibPanelTaskMenu::editGeneral()
     layout->addWidget(page);
     layout->addWidget(buttons);
 
-    const auto apply = [page, applyButton] {
-        const bool changed = page->isChanged();
-        page->apply();
+    // One apply, one step of Designer's undo history.
+    const auto apply = [page, applyButton, form] {
         applyButton->setEnabled(false);
-        QDesignerFormWindowInterface* form = QDesignerFormWindowInterface::findFormWindow(page->selectedPanels().value(0));
-        if (!changed || !form)
+        if (!page->isChanged())
             return;
-        for (ZibPanel* panel : page->selectedPanels())
-            for (const char* name : PageProperties)
-                form->cursor()->setWidgetProperty(panel, QString::fromLatin1(name), panel->property(name));
+        if (form)
+            form->beginCommand(QStringLiteral("General"));
+        page->apply();
+        if (form)
+            form->endCommand();
     };
     connect(page, &General::changedMarked, applyButton, [applyButton] { applyButton->setEnabled(true); });
     connect(applyButton, &QPushButton::clicked, &dialog, apply);
