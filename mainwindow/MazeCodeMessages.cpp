@@ -1,6 +1,7 @@
 #include "mainwindow/MazeCodeMessages.h"
 
 #include "game/StyleKits.h"
+#include "mainwindow/StyleMenu.h"
 #include "maze/GridSizing.h"
 
 #include <QCoreApplication>
@@ -16,8 +17,7 @@ QString translated(const char* text)
 
 QString caption(const StyleKit& kit)
 {
-    const std::string_view text = kit.menuCaption();
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return StyleMenu::caption(kit);
 }
 
 // "C (Classique) ou N (Nid d'abeilles)".

@@ -1,6 +1,7 @@
 #include "windows/RecordsWindow.h"
 
 #include "game/StyleKits.h"
+#include "mainwindow/StyleMenu.h"
 #include "widgets/TooltipSwitch.h"
 
 #include "panel/ZibPanel.h"
@@ -52,8 +53,7 @@ QString styleCaption(char letter)
     const StyleKit* kit = KitByStoredLetter(letter);
     if (!kit)
         return QString(QLatin1Char(letter));
-    const std::string_view caption = kit->menuCaption();
-    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+    return StyleMenu::caption(*kit);
 }
 
 QString longestStyleCaption(const QFontMetrics& metrics)

@@ -2,6 +2,7 @@
 // control, and French back once the translation is removed.
 #include "tests/windows/SecondaryWindowFixture.h"
 #include "translations/Translations.h"
+#include "mainwindow/MazeCodeMessages.h"
 #include "windows/Apropos.h"
 #include "windows/FenAide.h"
 #include "windows/FenParam.h"
@@ -157,6 +158,20 @@ TEST_F(EnglishTest, ThePlayersLayerSpeaksEnglish)
     EXPECT_FALSE(layer.code.isEmpty());
     EXPECT_EQ(QCoreApplication::translate("PlayerLayer", "Temps %1"), QStringLiteral("Time %1"));
     EXPECT_EQ(QCoreApplication::translate("PlayerLayer", "Bravo !"), QStringLiteral("Well done!"));
+}
+
+TEST_F(EnglishTest, TextsBuiltFromStyleNamesUseTheEnglishNames)
+{
+    const QString why = MazeCodeProblemText(ReadMazeCode(QStringLiteral("x")));
+    EXPECT_TRUE(why.contains(QStringLiteral("Classic")) && why.contains(QStringLiteral("Honeycomb"))) << why.toStdString();
+    EXPECT_FALSE(why.contains(QStringLiteral("Classique"))) << why.toStdString();
+
+    RecordStore(*store).write({'N', 15, 10}, {61250, 40, 38, "2026-12-13"});
+    startWithWindows();
+    auto* records = open<RecordsWindow>(SecondaryWindow::Records);
+    ASSERT_NE(records, nullptr);
+    ASSERT_EQ(records->list()->topLevelItemCount(), 1);
+    EXPECT_EQ(records->list()->topLevelItem(0)->text(0), QStringLiteral("Honeycomb"));
 }
 
 TEST_F(EnglishTest, RemovingTheTranslationBringsTheFrenchBack)
