@@ -1,5 +1,6 @@
 # Read by CPack as it starts: gives each Debian package the version named by
-# CPACK_DEBIAN_<COMPONENT>_PACKAGE_VERSION, or the project's version when there is none.
+# CPACK_DEBIAN_<COMPONENT>_PACKAGE_VERSION, or the project's version when there is none, and
+# keeps CPack from writing postinst and postrm scripts that call ldconfig.
 # CPack's DEB generator has one CPACK_DEBIAN_PACKAGE_VERSION for all components, and names the
 # component it is about to package in CPACK_DEB_PACKAGE_COMPONENT; the version follows that name.
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
@@ -20,3 +21,15 @@ macro(orbivane_deb_component_version variable access component)
     endif()
 endmacro()
 variable_watch(CPACK_DEB_PACKAGE_COMPONENT orbivane_deb_component_version)
+
+# CPack writes ldconfig scripts for any library under /usr/lib, though the library package's
+# trigger already refreshes the cache; with scripts, a removed package would stay behind in
+# dpkg's "rc" state until purged. CPack decides in its own function, so the decision is undone
+# where it is made.
+macro(orbivane_deb_no_ldconfig_script variable access)
+    if("${access}" STREQUAL "MODIFIED_ACCESS" AND "${${variable}}")
+        set(${variable} 0)
+    endif()
+endmacro()
+variable_watch(CPACK_DEBIAN_GENERATE_POSTINST orbivane_deb_no_ldconfig_script)
+variable_watch(CPACK_DEBIAN_GENERATE_POSTRM orbivane_deb_no_ldconfig_script)

@@ -16,10 +16,13 @@ set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+# A host built against version 1.0.0 runs with any later version 1 (the soname says so).
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 # dpkg-shlibdeps runs in each package's staging folder and finds the library the game and the
 # Designer plugin link in the library package's folder beside it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "../ZibPanel6_Runtime/usr/${CMAKE_INSTALL_LIBDIR}")
-# The library's packages carry the library's version, not the game's.
+# The library's packages carry the library's version, not the game's, and no package calls
+# ldconfig from a maintainer script.
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/cmake/DebComponentVersions.cmake")
 
 set(CPACK_DEBIAN_ORBIVANE_PACKAGE_NAME orbivane)
@@ -39,9 +42,20 @@ the same mazes.")
 set(CPACK_DEBIAN_ZIBPANEL6_RUNTIME_PACKAGE_NAME ${ZIBPANEL_DEB_RUNTIME})
 set(CPACK_DEBIAN_ZIBPANEL6_RUNTIME_PACKAGE_VERSION ${ZIBPANEL_DEB_VERSION})
 set(CPACK_DEBIAN_ZIBPANEL6_RUNTIME_PACKAGE_SECTION libs)
-# The library in /usr/lib refreshes the linker cache through a trigger.
+# The library refreshes the linker cache through a trigger; its symbols file names every symbol
+# the built library exports (the list the suite holds it to), each with this version, so a host
+# asks for at least the version it was built against, as the shlibs do.
+set(zibPanelSymbols "${PROJECT_BINARY_DIR}/debian/${ZIBPANEL_DEB_RUNTIME}/symbols")
+add_custom_command(OUTPUT "${zibPanelSymbols}"
+    COMMAND "${CMAKE_COMMAND}" -DNM=${CMAKE_NM} -DLIBRARY=$<TARGET_FILE:ZibPanel6>
+        -DSONAME=$<TARGET_SONAME_FILE_NAME:ZibPanel6> -DPACKAGE=${ZIBPANEL_DEB_RUNTIME}
+        -DDEV_PACKAGE=${ZIBPANEL_DEB_DEVELOPMENT} -DVERSION=${ZIBPANEL_DEB_VERSION} -DOUTPUT=${zibPanelSymbols}
+        -P "${PROJECT_SOURCE_DIR}/cmake/DebSymbolsFile.cmake"
+    DEPENDS ZibPanel6 "${PROJECT_SOURCE_DIR}/cmake/DebSymbolsFile.cmake"
+    COMMENT "Listing the symbols of ${ZIBPANEL_DEB_RUNTIME}")
+add_custom_target(zibpanel6_deb_symbols ALL DEPENDS "${zibPanelSymbols}")
 set(CPACK_DEBIAN_ZIBPANEL6_RUNTIME_PACKAGE_CONTROL_EXTRA
-    "${PROJECT_SOURCE_DIR}/resources/debian/triggers")
+    "${PROJECT_SOURCE_DIR}/resources/debian/triggers;${zibPanelSymbols}")
 set(CPACK_DEBIAN_ZIBPANEL6_RUNTIME_DESCRIPTION "gradient panel container widget for Qt 6
 ZibPanel6 is a Qt Widgets container: a plain or two-colour gradient
 background, a tiled picture with an optional transparent colour, a
@@ -62,5 +76,8 @@ caption in nine positions and two directions, and a 3-D border.
 This package holds the headers, the CMake and pkg-config packages,
 and the Qt Designer plugin that offers ZibPanel in Designer's
 widget box.")
+
+# Release builds of everything packaged are hardened as Debian's own packages are.
+zibpanel6_harden(orbivane_warnings INTERFACE)
 
 include(CPack)
