@@ -37,6 +37,13 @@ if(MODE STREQUAL "install")
         if(NOT output MATCHES "-I${pcdir}/[./]*include")
             message(FATAL_ERROR "pkg-config points outside the prefix: ${output}")
         endif()
+        # Every public header in C++17 with nothing but pkg-config's flags: the plain command
+        # a host's own build runs.
+        run(${PKG_CONFIG} --cflags --libs ZibPanel6)
+        separate_arguments(flags UNIX_COMMAND "${CXX_FLAGS} ${output}")
+        get_filename_component(libdir "${pcdir}" DIRECTORY)
+        run(${CXX} -std=c++17 ${CONSUMER}/PlainHost.cpp ${flags} -o ${WORK}/plain-host)
+        run(${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${libdir} ${WORK}/plain-host)
     endif()
 elseif(MODE STREQUAL "subdirectory")
     list(APPEND configure -DZIBPANEL6_SOURCE_DIR=${LIBRARY_SOURCE})
