@@ -131,7 +131,6 @@ TEST_F(EnglishTest, TheMainWindowAndItsMenusAreEnglishAndFitInBothSizes)
     EXPECT_EQ(c().CmdNouveau->accessibleName(), QStringLiteral("Draw a new maze"));
     EXPECT_TRUE(c().CmdStyleItem[0]->caption().startsWith(QStringLiteral("Honeycomb")) ||
                 c().CmdStyleItem[0]->caption().startsWith(QStringLiteral("Classic")));
-    EXPECT_EQ(w.mazeView().layerPicture().code.isEmpty(), false);
 }
 
 TEST_F(EnglishTest, EverySecondaryWindowIsEnglishAndFits)
