@@ -56,6 +56,8 @@ add_custom_command(OUTPUT "${zibPanelSymbols}"
 add_custom_target(zibpanel6_deb_symbols ALL DEPENDS "${zibPanelSymbols}")
 set(CPACK_DEBIAN_ZIBPANEL6_RUNTIME_PACKAGE_CONTROL_EXTRA
     "${PROJECT_SOURCE_DIR}/resources/debian/triggers;${zibPanelSymbols}")
+# The control files get dpkg's modes whatever the checkout's or the build's umask gave them.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_ZIBPANEL6_RUNTIME_DESCRIPTION "gradient panel container widget for Qt 6
 ZibPanel6 is a Qt Widgets container: a plain or two-colour gradient
 background, a tiled picture with an optional transparent colour, a
