@@ -1,6 +1,7 @@
 # Read by CPack as it starts: gives each Debian package the version named by
-# CPACK_DEBIAN_<COMPONENT>_PACKAGE_VERSION, or the project's version when there is none, and
-# keeps CPack from writing postinst and postrm scripts that call ldconfig.
+# CPACK_DEBIAN_<COMPONENT>_PACKAGE_VERSION, or the project's version when there is none, has
+# only the library's package declare shlibs, and keeps CPack from writing postinst and postrm
+# scripts that call ldconfig.
 # CPack's DEB generator has one CPACK_DEBIAN_PACKAGE_VERSION for all components, and names the
 # component it is about to package in CPACK_DEB_PACKAGE_COMPONENT; the version follows that name.
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
@@ -21,6 +22,19 @@ macro(orbivane_deb_component_version variable access component)
     endif()
 endmacro()
 variable_watch(CPACK_DEB_PACKAGE_COMPONENT orbivane_deb_component_version)
+
+# The Designer plugin in the development package is a shared object no host links, so only the
+# library's package says what its shared objects give.
+macro(orbivane_deb_shlibs_of_the_library variable access component)
+    if("${access}" STREQUAL "MODIFIED_ACCESS")
+        if("${component}" STREQUAL "ZibPanel6_Runtime")
+            set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+        else()
+            set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
+        endif()
+    endif()
+endmacro()
+variable_watch(CPACK_DEB_PACKAGE_COMPONENT orbivane_deb_shlibs_of_the_library)
 
 # CPack writes ldconfig scripts for any library under /usr/lib, though the library package's
 # trigger already refreshes the cache; with scripts, a removed package would stay behind in
