@@ -3,6 +3,7 @@
 #include "ZibColors.h"
 #include "ZibPanel6Version.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMouseEvent>
@@ -41,7 +42,7 @@ frmAbout::frmAbout(QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("À propos de ") + QLatin1String(LibraryName));
+    setWindowTitle(QCoreApplication::translate("frmAbout", "À propos de %1").arg(QLatin1String(LibraryName)));
     setFixedSize(pixels(5145), pixels(1395));
 
     QLabel* info = addLabel("lblControlInfo", controlInfo(), 165, 150);
@@ -51,7 +52,7 @@ frmAbout::frmAbout(QWidget* parent)
     setTextColour(info, TranslateColor(0x000080));
     info->adjustSize();
 
-    addLabel("lblLegalNotice", QString::fromUtf8(LegalNotice), 165, 525);
+    addLabel("lblLegalNotice", QCoreApplication::translate("frmAbout", LegalNotice), 165, 525);
 
     lblEmail_ = addLabel("lblEmail", QLatin1String(MakerEmail), 165, 870);
     QFont underlined = sansSerif825();
@@ -62,7 +63,7 @@ frmAbout::frmAbout(QWidget* parent)
     lblEmail_->adjustSize();
     lblEmail_->installEventFilter(this);
 
-    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
+    auto* ok = new QPushButton(QCoreApplication::translate("frmAbout", "Ok"), this);
     ok->setObjectName(QStringLiteral("cmdOk"));
     ok->setGeometry(pixels(3765), pixels(495), pixels(1260), pixels(330));
     ok->setDefault(true);

@@ -68,6 +68,7 @@ bool LoadGameTranslations(QCoreApplication& application, const QLocale& locale)
         return false;
     }
     installQt(application, QLocale(language));
+    install(application, QStringLiteral(":/zibpanel6/i18n/zibpanel6_%1.qm").arg(language)); // the panels' own texts
     return install(application, qmPath(language));
 }
 

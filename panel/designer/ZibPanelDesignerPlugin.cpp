@@ -5,7 +5,11 @@
 
 #include <ZibPanel6/ZibPanel.h>
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QIcon>
+#include <QLocale>
+#include <QTranslator>
 #include <QtDesigner/QDesignerFormEditorInterface>
 #include <QtDesigner/QDesignerPropertySheetExtension>
 #include <QtDesigner/QExtensionManager>
@@ -31,7 +35,7 @@ QString ZibPanelDesignerPlugin::toolTip() const
 
 QString ZibPanelDesignerPlugin::whatsThis() const
 {
-    return QStringLiteral("Un panneau à fond dégradé, image en mosaïque, légende et bordure, qui contient d'autres contrôles.");
+    return QCoreApplication::translate("ZibPanelDesignerPlugin", "Un panneau à fond dégradé, image en mosaïque, légende et bordure, qui contient d'autres contrôles.");
 }
 
 QString ZibPanelDesignerPlugin::includeFile() const
@@ -59,10 +63,33 @@ bool ZibPanelDesignerPlugin::isInitialized() const
     return initialized_;
 }
 
+namespace {
+
+// The library's translation for the first of the user's languages that is French (its texts'
+// own) or translated; Designer shows the plugin's texts in it.
+void installTranslation()
+{
+    for (QString language : QLocale().uiLanguages()) {
+        language = language.section(QLatin1Char('-'), 0, 0);
+        if (language == QLatin1String("fr"))
+            return;
+        const QString file = QStringLiteral(":/zibpanel6/i18n/zibpanel6_%1.qm").arg(language);
+        if (!QFile::exists(file))
+            continue;
+        auto* translator = new QTranslator(QCoreApplication::instance());
+        if (translator->load(file))
+            QCoreApplication::installTranslator(translator);
+        return;
+    }
+}
+
+} // namespace
+
 void ZibPanelDesignerPlugin::initialize(QDesignerFormEditorInterface* core)
 {
     if (initialized_)
         return;
+    installTranslation();
     QExtensionManager* manager = core->extensionManager();
     manager->registerExtensions(new ZibPanelTaskMenuFactory(manager), Q_TYPEID(QDesignerTaskMenuExtension));
     manager->registerExtensions(new ZibPanelPropertySheetFactory(manager), Q_TYPEID(QDesignerPropertySheetExtension));

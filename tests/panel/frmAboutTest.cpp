@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
 namespace zibpanel {
@@ -122,6 +123,20 @@ TEST(AboutBox, ShowAboutBoxOpensANewModalBoxEachTime)
         EXPECT_EQ(shown, QStringLiteral("frmAbout|À propos de ZibPanel6"));
         EXPECT_EQ(panel.findChild<frmAbout*>(), nullptr) << "the box is discarded when it closes";
     }
+}
+
+// The library carries its English texts; a host that installs them gets the box in English.
+TEST(AboutBox, SpeaksEnglishWithTheLibrarysTranslation)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/zibpanel6/i18n/zibpanel6_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    frmAbout box;
+    QCoreApplication::removeTranslator(&english);
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("About ZibPanel6"));
+    EXPECT_EQ(child<QPushButton>(box, "cmdOk")->text(), QStringLiteral("OK"));
+    EXPECT_EQ(child<QLabel>(box, "lblLegalNotice")->text(), QStringLiteral("© The ZibPanel6 authors. Provided as is, without warranty."));
+    EXPECT_EQ(frmAbout().windowTitle(), QStringLiteral("À propos de ZibPanel6")) << "French again without it";
 }
 
 } // namespace

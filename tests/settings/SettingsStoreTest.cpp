@@ -469,7 +469,8 @@ protected:
             const bool dropped = ::getuid() != 0 || (::setgid(65534) == 0 && ::setuid(65534) == 0);
             if (::getuid() != 0)
                 ::chmod(QFile::encodeName(dir.filePath(QStringLiteral("locked"))).constData(), 0555);
-            std::freopen(QFile::encodeName(errFile).constData(), "w", stderr);
+            if (!std::freopen(QFile::encodeName(errFile).constData(), "w", stderr))
+                ::_exit(3); // the child's report would be lost
             SettingsStore store(storePath);
             store.setInteger(Setting::Perspective, 45);
             const bool held = dropped && store.inMemory() && store.text(Setting::Style) == QStringLiteral("N") &&

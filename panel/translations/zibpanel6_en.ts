@@ -1,0 +1,26 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="fr">
+<context>
+    <name>ZibPanelDesignerPlugin</name>
+    <message>
+        <source>Un panneau à fond dégradé, image en mosaïque, légende et bordure, qui contient d&apos;autres contrôles.</source>
+        <translation>A panel with a gradient background, a tiled picture, a caption and a border, that holds other controls.</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>À propos de %1</source>
+        <translation>About %1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>© Les auteurs de ZibPanel6. Fourni tel quel, sans garantie.</source>
+        <translation>© The ZibPanel6 authors. Provided as is, without warranty.</translation>
+    </message>
+</context>
+</TS>
