@@ -9,20 +9,11 @@ namespace orbivane {
 namespace {
 
 using testing_support::CarvedMaze;
+using testing_support::counterDigits;
 using testing_support::gridName;
 using testing_support::mixedDigits;
 using testing_support::ScriptedClock;
 using testing_support::styleName;
-
-Digits counter(int n)
-{
-    Digits d{};
-    for (auto& digit : d) {
-        digit = static_cast<std::uint8_t>(n % 10);
-        n /= 10;
-    }
-    return d;
-}
 
 struct Offer {
     int length;
@@ -31,7 +22,7 @@ struct Offer {
 
 struct RuleCase {
     const char* name;
-    std::vector<Offer> offers; // candidate i has the digits counter(i)
+    std::vector<Offer> offers; // candidate i has the digits counterDigits(i)
     int winner;
 };
 
@@ -41,10 +32,10 @@ TEST_P(BestCandidateTest, KeepsTheBestQualifyingCandidate)
 {
     const auto& c = GetParam();
     constexpr int cellCount = 30; // a route of 10 cells qualifies
-    BestCandidate best(counter(0), cellCount, 2);
+    BestCandidate best(counterDigits(0), cellCount, 2);
     for (std::size_t i = 0; i < c.offers.size(); ++i)
-        best.offer(counter(static_cast<int>(i)), {c.offers[i].length, c.offers[i].score});
-    EXPECT_EQ(best.digits(), counter(c.winner));
+        best.offer(counterDigits(static_cast<int>(i)), {c.offers[i].length, c.offers[i].score});
+    EXPECT_EQ(best.digits(), counterDigits(c.winner));
 }
 
 INSTANTIATE_TEST_SUITE_P(

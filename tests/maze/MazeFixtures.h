@@ -35,6 +35,17 @@ struct CarvedMaze {
 };
 
 // Test names: "Honeycomb26x19".
+// The digits of counter value n, d0 lowest.
+inline Digits counterDigits(int n)
+{
+    Digits d{};
+    for (auto& digit : d) {
+        digit = static_cast<std::uint8_t>(n % 10);
+        n /= 10;
+    }
+    return d;
+}
+
 inline std::string gridName(MazeStyle style, int cols, int rows)
 {
     return styleName(style) + std::to_string(cols) + "x" + std::to_string(rows);

@@ -15,6 +15,7 @@ namespace orbivane {
 namespace {
 
 using testing_support::CarvedMaze;
+using testing_support::counterDigits;
 using testing_support::gridName;
 using testing_support::mixedDigits;
 
@@ -67,16 +68,6 @@ INSTANTIATE_TEST_SUITE_P(Counts, SharedChoiceTest,
                                     std::to_string(info.param.candidates);
                          });
 
-Digits counter(int n)
-{
-    Digits d{};
-    for (auto& digit : d) {
-        digit = static_cast<std::uint8_t>(n % 10);
-        n /= 10;
-    }
-    return d;
-}
-
 struct MergeCase {
     const char* name;
     // Each worker's offers as (step, length, score); a route of 10 cells qualifies.
@@ -89,14 +80,14 @@ class MergeTest : public testing::TestWithParam<MergeCase> {};
 TEST_P(MergeTest, MergingTheWorkersGivesTheChoiceOfOnePassInOrder)
 {
     const auto& c = GetParam();
-    BestCandidate merged(counter(0), 30, 2);
+    BestCandidate merged(counterDigits(0), 30, 2);
     for (const auto& offers : c.workers) {
-        BestCandidate own(counter(0), 30, 2);
+        BestCandidate own(counterDigits(0), 30, 2);
         for (const auto& [step, length, score] : offers)
-            own.offer(counter(step), {length, score}, step);
+            own.offer(counterDigits(step), {length, score}, step);
         merged.merge(own);
     }
-    EXPECT_EQ(merged.digits(), counter(c.winner));
+    EXPECT_EQ(merged.digits(), counterDigits(c.winner));
 }
 
 INSTANTIATE_TEST_SUITE_P(
