@@ -24,11 +24,12 @@ MazeChoice choose(std::string_view seed, const GridDims& dims, ByteGrid& page, s
     Digits d = SeedDigits(seed);
     MixDigits(d);
     BestCandidate best(d, dims.CellCount, Rules::ScoreFactor);
+    CandidateGrid grid;
     MazeChoice choice;
     const double t0 = clock.secondsSinceMidnight();
     for (;;) {
-        Carve(Rules::Style, dims, d, page, stack);
-        best.offer(d, Solve(Rules::Style, dims, page, stack));
+        CarveCandidate(Rules::Style, dims, d, grid, stack);
+        best.offer(d, SolveCandidate(Rules::Style, dims, grid, stack));
         ++choice.candidates;
         NextDigits(d);
         const double elapsed = clock.secondsSinceMidnight() - t0;

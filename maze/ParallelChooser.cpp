@@ -70,19 +70,19 @@ private:
 
 // One worker's grids and its best candidate.
 struct Worker {
-    ByteGrid page;
+    CandidateGrid grid;
     std::vector<StackRecord> stack;
     BestCandidate best;
 };
 
 template <class Rules>
-void work(SharedRun& shared, const GridDims& dims, const Digits& first, ByteGrid& page, std::vector<StackRecord>& stack,
-          BestCandidate& best)
+void work(SharedRun& shared, const GridDims& dims, const Digits& first, CandidateGrid& grid,
+          std::vector<StackRecord>& stack, BestCandidate& best)
 {
     while (const auto step = shared.claim()) {
         const Digits digits = DigitsAfter(first, *step);
-        Carve(Rules::Style, dims, digits, page, stack);
-        best.offer(digits, Solve(Rules::Style, dims, page, stack), *step);
+        CarveCandidate(Rules::Style, dims, digits, grid, stack);
+        best.offer(digits, SolveCandidate(Rules::Style, dims, grid, stack), *step);
     }
 }
 
@@ -96,8 +96,9 @@ MazeChoice chooseShared(std::string_view seed, const GridDims& dims, ByteGrid& p
     FitChooserGrids(dims, page, stack);
     SharedRun shared(run);
     std::vector<Worker> helpers(static_cast<std::size_t>(std::clamp(run.workers, 1, 64) - 1),
-                                Worker{ByteGrid(dims.MaxY, dims.MaxX), std::vector<StackRecord>(stack.size()), none});
+                                Worker{CandidateGrid(), std::vector<StackRecord>(stack.size()), none});
     BestCandidate best = none;
+    CandidateGrid grid;
     {
         // Declared first, so it is joined last: a watcher that cannot start leaves the
         // workers to run out of steps they will never reach, so without one the choice runs
@@ -113,12 +114,12 @@ MazeChoice chooseShared(std::string_view seed, const GridDims& dims, ByteGrid& p
         std::vector<std::jthread> threads;
         for (Worker& w : helpers) {
             try {
-                threads.emplace_back([&shared, &dims, &first, &w] { work<Rules>(shared, dims, first, w.page, w.stack, w.best); });
+                threads.emplace_back([&shared, &dims, &first, &w] { work<Rules>(shared, dims, first, w.grid, w.stack, w.best); });
             } catch (const std::system_error&) {
                 break; // the system gives no more threads: the ones running share the work
             }
         }
-        work<Rules>(shared, dims, first, page, stack, best);
+        work<Rules>(shared, dims, first, grid, stack, best);
         for (std::jthread& t : threads)
             t.join();
     } // the watcher has stopped every worker; it joins here

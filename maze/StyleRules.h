@@ -46,7 +46,12 @@ struct SquareRules {
     static Position entrance(const GridDims&) { return {1, 0}; }
     static Position exit(const GridDims& d) { return {d.MaxX - 1, d.MaxY}; }
 
-    static void fillInitialGrid(ByteGrid& page, const GridDims&) { std::memset(page.data(), 0, page.size()); }
+    // Rows 0..MaxY of positions 0..MaxX, each stride bytes after the one before.
+    static void fillInitialGrid(std::uint8_t* cells, int stride, const GridDims& d)
+    {
+        for (int y = 0; y <= d.MaxY; ++y)
+            std::memset(cells + static_cast<std::ptrdiff_t>(y) * stride, cell::Hedge, static_cast<std::size_t>(d.MaxX) + 1);
+    }
 
     // Two numbers of three series outputs each pick the column and the row.
     static Position carverStart(Series& series, const GridDims& d)
@@ -92,7 +97,7 @@ struct HexRules {
 
     // Cells, links and the hedge pieces beside the links start as 0; positions that belong
     // to no cell are open filler, which the carver never takes for an unvisited cell.
-    static void fillInitialGrid(ByteGrid& page, const GridDims& d);
+    static void fillInitialGrid(std::uint8_t* cells, int stride, const GridDims& d);
 
     static Position carverStart(Series& series, const GridDims& d)
     {

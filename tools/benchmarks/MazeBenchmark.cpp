@@ -37,7 +37,7 @@ void carve(const GridDims& d, const Digits& digits, ByteGrid& page, std::span<St
     std::uint8_t* cells = page.data();
 
     Series series = Series::start(digits);
-    Rules::fillInitialGrid(page, d);
+    Rules::fillInitialGrid(page.data(), page.stride(), d);
     auto [x, y] = Rules::carverStart(series, d);
     cells[y * stride + x] = cell::Open;
     int sp = -1;
@@ -189,7 +189,21 @@ struct Generator {
     SolveResult (*solve)(MazeStyle, const GridDims&, ByteGrid&, std::span<StackRecord>);
 };
 
-constexpr Generator Now{&Carve, &Solve};
+// The maze core as the chooser runs it: in a candidate grid kept from one candidate to the next
+// (the page passed in is left alone).
+CandidateGrid chooserGrid;
+
+void carveCandidate(MazeStyle style, const GridDims& dims, const Digits& digits, ByteGrid&, std::span<StackRecord> stack)
+{
+    CarveCandidate(style, dims, digits, chooserGrid, stack);
+}
+
+SolveResult solveCandidate(MazeStyle style, const GridDims& dims, ByteGrid&, std::span<StackRecord> stack)
+{
+    return SolveCandidate(style, dims, chooserGrid, stack);
+}
+
+constexpr Generator Now{&carveCandidate, &solveCandidate};
 constexpr Generator Before{&before::Carve, &before::Solve};
 
 void carveAndSolve(benchmark::State& state, Generator generator, MazeStyle style, int cols, int rows)
