@@ -56,6 +56,17 @@ StepTable ClassicKit::steps() const
     return {std::span(SquareDX).first<4>(), std::span(SquareDY).first<4>()};
 }
 
+GridCell ClassicKit::exitCell(const GridDims& dims) const
+{
+    const Position end = SquareRules::routeEnd(dims);
+    return {end.x, end.y};
+}
+
+GridCell ClassicKit::cellPitch() const
+{
+    return {2, 2};
+}
+
 GridCell ClassicKit::startCell() const
 {
     const Position start = SquareRules::solverStart({});

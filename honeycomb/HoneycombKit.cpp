@@ -68,6 +68,17 @@ StepTable HoneycombKit::steps() const
     return {std::span(HexDX).first<6>(), std::span(HexDY).first<6>()};
 }
 
+GridCell HoneycombKit::exitCell(const GridDims& dims) const
+{
+    const Position end = HexRules::routeEnd(dims);
+    return {end.x, end.y};
+}
+
+GridCell HoneycombKit::cellPitch() const
+{
+    return {4, 4};
+}
+
 GridCell HoneycombKit::startCell() const
 {
     const Position start = HexRules::solverStart({});

@@ -25,6 +25,8 @@ public:
     WalkKeyMeaning walkKey(int virtualKey) const override;
     StepTable steps() const override;
     GridCell startCell() const override;
+    GridCell exitCell(const GridDims& dims) const override;
+    GridCell cellPitch() const override;
     ModelXY startCentre(double hedgeThickness) const override;
     ModelXY stepCentre(ModelXY from, int dx, int dy) const override;
 };

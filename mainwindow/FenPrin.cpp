@@ -1,6 +1,7 @@
 #include "mainwindow/FenPrin.h"
 
 #include "widgets/CommandPictures.h"
+#include "mainwindow/CommandFocus.h"
 #include "mainwindow/CommandShortcuts.h"
 #include "mainwindow/DialogColourChooser.h"
 #include "mainwindow/DisplaySync.h"
@@ -9,6 +10,8 @@
 #include "mainwindow/MenuMark.h"
 #include "mainwindow/PlayerAids.h"
 #include "mainwindow/StyleMenu.h"
+#include "mainwindow/WindowKeys.h"
+#include "widgets/WindowAccessible.h"
 #include "settings/Preferences.h"
 #include "settings/SavedWalkStore.h"
 #include "settings/SettingValues.h"
@@ -57,6 +60,7 @@ FenPrin::FenPrin(SettingsStore& store, General& general, SecondsClock& clock, So
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), store_(store), general_(general), clock_(clock),
       sounds_(sounds)
 {
+    MakeWindowsAccessible(staticMetaObject.className(), QAccessible::Window);
     setObjectName(QStringLiteral("FenPrin"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -83,7 +87,10 @@ FenPrin::FenPrin(SettingsStore& store, General& general, SecondsClock& clock, So
     connectCommands();
     connectMenus();
     connectColourCommands();
-    InstallCommandShortcuts(*this, c_, [this] { HidePopUps(); });
+    focus_ = new CommandFocus(*this, c_, *view_);
+    c_.Forme2->setAccessibleName(FenPrinText(QT_TRANSLATE_NOOP("FenPrin", "Commandes")));
+    InstallCommandShortcuts(*this, c_, [this] { escape(); });
+    AddWindowKey(*this, QKeySequence(Qt::Key_F10), [this] { focus_->focusFirstCommand(); });
     aids_ = new PlayerAids(*this, *view_, store_, *c_.CmdNouveau, [this] {
         HidePopUps();
         open(SecondaryWindow::Records);
@@ -253,9 +260,27 @@ WindowGeometry FenPrin::drawingGeometry() const
     return {width(), height(), c_.Forme1->width(), c_.Forme6->height(), c_.Forme7->height()};
 }
 
+void FenPrin::focusMaze()
+{
+    focus_->focusMaze();
+}
+
+void FenPrin::focusMazeAfter(QWidget& window)
+{
+    // Tied to the focus keeper, so a window destroyed with the main window calls nothing.
+    connect(&window, &QObject::destroyed, focus_, [focus = focus_] { focus->focusMaze(); });
+}
+
+void FenPrin::escape()
+{
+    focus_->escape();
+    HidePopUps();
+}
+
 void FenPrin::keyPressEvent(QKeyEvent* event)
 {
-    if (choosing_) { // the maze takes no key while the colour chooser is open
+    // The maze takes no key while the colour chooser is open, nor while a command has the focus.
+    if (choosing_ || !focus_->mazeHasFocus()) {
         event->ignore();
         return;
     }
@@ -283,7 +308,7 @@ void FenPrin::keyPressEvent(QKeyEvent* event)
 void FenPrin::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    setFocus(); // the window takes every key press; none of its controls takes the focus
+    focusMaze(); // the walk keys reach the window through the maze
 }
 
 void FenPrin::erasePath()
@@ -343,6 +368,7 @@ void FenPrin::toggleMenu(zibpanel::ZibPanel* menu, int smallTop, int largeTop)
     menu->move(MenuLeft, largeApplied_ ? largeTop : smallTop);
     menu->show();
     menu->raise();
+    focus_->menuOpened(*menu);
 }
 
 void FenPrin::chooseStyle(int index)

@@ -30,6 +30,7 @@ namespace orbivane {
 // from its commands, its size and its keys.
 class PlayerAids;
 class MazeCodeCommands;
+class CommandFocus;
 
 class FenPrin : public QWidget, public zibpanel::ZibPanelHost {
     Q_OBJECT
@@ -82,6 +83,11 @@ public:
     // close the menus.
     void setWindowOpener(WindowOpener opener);
 
+    // The maze takes the keyboard focus, as after a menu closes.
+    void focusMaze();
+    // Once the window is gone the maze takes the keys again, whatever had the focus before.
+    void focusMazeAfter(QWidget& window);
+
     MazeView& mazeView() { return *view_; }
     MazeCodeCommands& mazeCodes() { return *codes_; }
     const MazeView& mazeView() const { return *view_; }
@@ -123,6 +129,8 @@ private:
     void applyStoredSize();
     void applyLayout(const FrameLayout& layout);
     void toggleMenu(zibpanel::ZibPanel* menu, int smallTop, int largeTop);
+    // Esc: out of a menu to its button, then every menu closed.
+    void escape();
     void chooseStyle(int index);
     void newMaze();
     void switchTooltips();
@@ -164,6 +172,7 @@ private:
     bool hiddenByWorkspace_ = false;
     PlayerAids* aids_ = nullptr;
     MazeCodeCommands* codes_ = nullptr;
+    CommandFocus* focus_ = nullptr;
     // What the first maze is instead of one chosen from the clock.
     std::optional<std::variant<MazeCode, SavedWalk>> firstMaze_;
     // A repeat of a held key stamped before this was sent while a clip held the window.

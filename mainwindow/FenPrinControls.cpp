@@ -37,7 +37,7 @@ ZibBttn* button(QWidget* parent, const char* name, QRect place, ZibBttn::Look lo
 ZibBttn* framePiece(QWidget* parent, const char* name, QRect place)
 {
     ZibBttn* piece = button(parent, name, place, ZibBttn::Look::Gradient);
-    piece->setEnabled(false);
+    piece->setDecorative(true);
     return piece;
 }
 
@@ -138,6 +138,7 @@ void buildStyleMenu(QWidget& window, FenPrinControls& c, zibpanel::ZibPanelHost*
         const QByteArray name = "CmdStyleItem" + QByteArray::number(static_cast<int>(i));
         const QByteArray caption = StyleMenu::caption(StyleMenu::kitAt(i)).toUtf8();
         c.CmdStyleItem[i] = item(c.PopUpStyle, name.constData(), 36, 20 + 16 * static_cast<int>(i), 145, caption.constData());
+        c.CmdStyleItem[i]->setCheckable(true);
     }
 }
 
@@ -147,7 +148,10 @@ void buildColourMenu(QWidget& window, FenPrinControls& c, zibpanel::ZibPanelHost
     static constexpr std::array<const char*, 8> names{"CmdBleu",  "CmdCyanure", "CmdGris",  "CmdJaune",
                                                       "CmdMauve", "CmdOrange",  "CmdRouge", "CmdVert"};
     for (std::size_t i = 0; i < names.size(); ++i)
+    {
         c.Presets[i] = item(c.PopUpCoulLab, names[i], 28, 4 + 16 * static_cast<int>(i), 113, PresetNames[i]);
+        c.Presets[i]->setCheckable(true);
+    }
     c.Line4 = new SeparatorLine(c.PopUpCoulLab, 20, 136, 141);
     c.CmdFerMnuCoulLab = item(c.PopUpCoulLab, "CmdFerMnuCoulLab", 28, 140, 113, QT_TRANSLATE_NOOP("FenPrin", "Fermer le menu"));
 }
@@ -174,6 +178,7 @@ void buildInfosMenu(QWidget& window, FenPrinControls& c, zibpanel::ZibPanelHost*
     c.Line2 = new SeparatorLine(m, 20, 176, 208);
     c.CmdChangeTaille = item(m, "CmdChangeTaille", 20, 180, 189, QT_TRANSLATE_NOOP("FenPrin", "Fenêtre en 1024x768"));
     c.CmdBulAide = item(m, "CmdBulAide", 20, 196, 189, QT_TRANSLATE_NOOP("FenPrin", "Affichage des info-bulles"));
+    c.CmdBulAide->setCheckable(true);
     c.CmdSupprCle = item(m, "CmdSupprCle", 20, 212, 189, QT_TRANSLATE_NOOP("FenPrin", "Désinstallation"));
     c.Line3 = new SeparatorLine(m, 20, 232, 208);
     c.CmdFerMnu = item(m, "CmdFerMnu", 20, 236, 189, QT_TRANSLATE_NOOP("FenPrin", "Fermer le menu"));

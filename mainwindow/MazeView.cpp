@@ -1,13 +1,61 @@
 #include "mainwindow/MazeView.h"
 
+#include "game/ExitBearing.h"
 #include "game/MazeCodeText.h"
+#include "mainwindow/StyleMenu.h"
 
 #include "render/Projection.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QResizeEvent>
 
+#include <cstdlib>
+
 namespace orbivane {
+
+namespace {
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("MazeView", text);
+}
+
+// The picture is an image to assistive tools, named and described by the view.
+QAccessibleInterface* mazeViewFactory(const QString& className, QObject* object)
+{
+    if (!object || !object->isWidgetType() || className != QLatin1String(MazeView::staticMetaObject.className()))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+}
+
+// One, or more: French is written in the code, with no translation to give its plurals.
+QString counted(int n, const char* one, const char* many)
+{
+    return n == 1 ? translated(one) : translated(many).arg(n);
+}
+
+QString columnsText(int columns)
+{
+    if (columns > 0)
+        return counted(columns, QT_TRANSLATE_NOOP("MazeView", "1 colonne à droite"), QT_TRANSLATE_NOOP("MazeView", "%1 colonnes à droite"));
+    if (columns < 0)
+        return counted(-columns, QT_TRANSLATE_NOOP("MazeView", "1 colonne à gauche"), QT_TRANSLATE_NOOP("MazeView", "%1 colonnes à gauche"));
+    return translated(QT_TRANSLATE_NOOP("MazeView", "dans votre colonne"));
+}
+
+QString rowsText(int rows)
+{
+    if (rows > 0)
+        return counted(rows, QT_TRANSLATE_NOOP("MazeView", "1 rangée vers vous"), QT_TRANSLATE_NOOP("MazeView", "%1 rangées vers vous"));
+    if (rows < 0)
+        return counted(-rows, QT_TRANSLATE_NOOP("MazeView", "1 rangée vers le fond"), QT_TRANSLATE_NOOP("MazeView", "%1 rangées vers le fond"));
+    return translated(QT_TRANSLATE_NOOP("MazeView", "dans votre rangée"));
+}
+
+} // namespace
 
 // What the session asks of the window: the surface to draw on, the window's geometry, and
 // the moments to show the picture or tell the frame.
@@ -35,10 +83,15 @@ MazeView::MazeView(SecondsClock& clock, SoundCues& sounds, std::function<WindowG
     : QWidget(parent), geometry_(std::move(geometry)), display_(std::make_unique<Display>(*this)),
       session_(clock, sounds, *display_)
 {
+    static const bool accessible = (QAccessible::installFactory(&mazeViewFactory), true);
+    Q_UNUSED(accessible);
     setObjectName(QStringLiteral("MazeView"));
+    setAccessibleName(translated(QT_TRANSLATE_NOOP("MazeView", "Labyrinthe")));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
+    // The walk keys reach the window through the maze, which Tab reaches and the window's
+    // clicks give the focus back to.
+    setFocusPolicy(Qt::TabFocus);
     surface_ = makeSurface(parent ? parent->size() : QSize(1, 1), Qt::black);
     canvas_ = std::make_unique<QImageCanvas>(surface_, session_.state().Palette, qRound(2 * surface_.devicePixelRatio()));
     timer1_.setSingleShot(true);
@@ -134,8 +187,10 @@ void MazeView::finishDrawingRun()
 KeyOutcome MazeView::walkKey(int virtualKey)
 {
     const KeyOutcome outcome = session_.key(virtualKey);
-    if (outcome == KeyOutcome::Consumed)
+    if (outcome == KeyOutcome::Consumed) {
         update(); // the new line shows at once
+        refreshDescription();
+    }
     return outcome;
 }
 
@@ -174,6 +229,37 @@ void MazeView::paintEvent(QPaintEvent*)
     painter.drawImage(0, 0, surface_);
     if (layerOn_)
         PlayerLayer::paint(painter, layerPicture());
+    refreshDescription();
+}
+
+QString MazeView::describe() const
+{
+    const Maze& maze = session_.state().Maze;
+    const QString style = StyleMenu::caption(kit());
+    if (maze.Page.empty())
+        return style + QLatin1Char('.');
+    QString said = translated(QT_TRANSLATE_NOOP("MazeView", "%1, %2 × %3 cases.")).arg(style).arg(maze.Dims.Cols).arg(maze.Dims.Rows);
+    const WalkState& walk = session_.walk();
+    if (session_.run().exitReached()) {
+        said += QLatin1Char(' ') + translated(QT_TRANSLATE_NOOP("MazeView", "Sortie atteinte."));
+    } else if (session_.run().phase() == Phase::Finished && !session_.run().active() && !walk.Trail.empty()) {
+        const ExitBearing bearing = BearingToExit(kit(), maze.Dims, {walk.PosX, walk.PosY});
+        said += QLatin1Char(' ') + translated(QT_TRANSLATE_NOOP("MazeView", "Sortie : %1, %2."))
+                                       .arg(columnsText(bearing.columns), rowsText(bearing.rows));
+    } else {
+        said += QLatin1Char(' ') + translated(QT_TRANSLATE_NOOP("MazeView", "Dessin en cours."));
+    }
+    if (layerOn_)
+        for (const QString& line : PlayerLayer::texts(layerPicture()))
+            said += QLatin1Char(' ') + line + (line.endsWith(QLatin1Char('!')) || line.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral("."));
+    return said;
+}
+
+void MazeView::refreshDescription()
+{
+    const QString said = describe();
+    if (said != accessibleDescription())
+        setAccessibleDescription(said);
 }
 
 void MazeView::clearWalkAids()

@@ -103,6 +103,9 @@ public:
     const DrawingRun& run() const { return session_.run(); }
     const QImage& surface() const { return surface_; }
     bool timerActive() const { return timer1_.isActive(); }
+    // The picture in words, for screen readers: the style, the grid, where the exit lies from
+    // the walker, and the layer's words. Kept as the view's accessible description.
+    QString describe() const;
 
 Q_SIGNALS:
     // A run starts from phase 0: the walk's commands wait for its end.
@@ -125,6 +128,8 @@ private:
     // What every verb that makes a new maze does around the session's verb, which says whether
     // a run must now be ticked.
     void startNewMaze(const std::function<bool()>& askSession);
+    // The description kept up to date; a screen reader hears of each change.
+    void refreshDescription();
     // A model point of the walk on the view, in logical pixels.
     QPointF onScreen(ModelXY at) const;
     // A surface covering the given logical size in the screen's own pixels, filled with one colour.

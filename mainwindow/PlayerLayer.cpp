@@ -170,6 +170,21 @@ QRectF PlayerLayer::platePlace(const QRectF& area, qreal textWidth)
     return QRectF(area.right() - PlateMargin - width, area.top() + PlateMargin, width, 3 * LineHeight + 2 * PlateMargin);
 }
 
+QStringList PlayerLayer::texts(const LayerPicture& picture)
+{
+    if (picture.paused) // the veil hides everything else
+        return {translated(QT_TRANSLATE_NOOP("PlayerLayer", "Pause")), translated(QT_TRANSLATE_NOOP("PlayerLayer", "P pour reprendre"))};
+    QStringList said = figures(picture);
+    said.removeFirst(); // the clock, which changes every tenth: read aloud, it would never stop
+    if (!picture.notice.isEmpty())
+        said.append(picture.notice);
+    if (picture.banner) {
+        said.append(translated(QT_TRANSLATE_NOOP("PlayerLayer", "Bravo !")));
+        said.append(bannerLines(*picture.banner));
+    }
+    return said;
+}
+
 void PlayerLayer::paint(QPainter& painter, const LayerPicture& picture)
 {
     painter.save();

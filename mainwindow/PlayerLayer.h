@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -47,6 +48,9 @@ struct LayerPicture {
 class PlayerLayer {
 public:
     static void paint(QPainter& painter, const LayerPicture& picture);
+    // The layer's words as a screen reader reads them, in the order drawn: the plate's lines
+    // but the running clock, the notice, then the banner; or the pause veil's.
+    static QStringList texts(const LayerPicture& picture);
     // The corner plate's place, at least as wide as its widest line.
     static QRectF platePlace(const QRectF& area, qreal textWidth = 0);
     static constexpr qreal MarkerRadius = 5;

@@ -85,6 +85,9 @@ public:
     virtual WalkKeyMeaning walkKey(int virtualKey) const = 0;
     virtual StepTable steps() const = 0;
     virtual GridCell startCell() const = 0;
+    // The last cell before the exit, and how many grid positions one column and one row span.
+    virtual GridCell exitCell(const GridDims& dims) const = 0;
+    virtual GridCell cellPitch() const = 0;
     virtual ModelXY startCentre(double hedgeThickness) const = 0;
     virtual ModelXY stepCentre(ModelXY from, int dx, int dy) const = 0;
 };

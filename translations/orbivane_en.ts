@@ -317,6 +317,10 @@ Are you sure you want to delete all of its saved settings?</translation>
         <source>Fenêtre en 800x600</source>
         <translation>Window for 800x600</translation>
     </message>
+    <message>
+        <source>Commandes</source>
+        <translation>Commands</translation>
+    </message>
 </context>
 <context>
     <name>FramedWindow</name>
@@ -396,6 +400,69 @@ Are you sure you want to delete all of its saved settings?</translation>
     <message>
         <source>Annuler</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>MazeView</name>
+    <message>
+        <source>1 colonne à droite</source>
+        <translation>1 column to the right</translation>
+    </message>
+    <message>
+        <source>%1 colonnes à droite</source>
+        <translation>%1 columns to the right</translation>
+    </message>
+    <message>
+        <source>1 colonne à gauche</source>
+        <translation>1 column to the left</translation>
+    </message>
+    <message>
+        <source>%1 colonnes à gauche</source>
+        <translation>%1 columns to the left</translation>
+    </message>
+    <message>
+        <source>dans votre colonne</source>
+        <translation>in your column</translation>
+    </message>
+    <message>
+        <source>1 rangée vers vous</source>
+        <translation>1 row nearer</translation>
+    </message>
+    <message>
+        <source>%1 rangées vers vous</source>
+        <translation>%1 rows nearer</translation>
+    </message>
+    <message>
+        <source>1 rangée vers le fond</source>
+        <translation>1 row further back</translation>
+    </message>
+    <message>
+        <source>%1 rangées vers le fond</source>
+        <translation>%1 rows further back</translation>
+    </message>
+    <message>
+        <source>dans votre rangée</source>
+        <translation>in your row</translation>
+    </message>
+    <message>
+        <source>Labyrinthe</source>
+        <translation>Maze</translation>
+    </message>
+    <message>
+        <source>%1, %2 × %3 cases.</source>
+        <translation>%1, %2 × %3 cells.</translation>
+    </message>
+    <message>
+        <source>Sortie atteinte.</source>
+        <translation>Exit reached.</translation>
+    </message>
+    <message>
+        <source>Sortie : %1, %2.</source>
+        <translation>Exit: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Dessin en cours.</source>
+        <translation>Drawing.</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,12 @@
 #include "widgets/FramedWindow.h"
 
 #include "widgets/TooltipSwitch.h"
+#include "widgets/WindowAccessible.h"
 #include "widgets/WindowMover.h"
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QKeyEvent>
 
 namespace orbivane {
 
@@ -20,6 +22,7 @@ constexpr int LowerBar = 21;
 FramedWindow::FramedWindow(QWidget& owner, const General& general, const char* name, QSize size, const QString& title)
     : QWidget(&owner, Qt::Dialog | Qt::FramelessWindowHint), general_(general)
 {
+    MakeWindowsAccessible(staticMetaObject.className(), QAccessible::Dialog);
     setObjectName(QString::fromLatin1(name));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
@@ -50,7 +53,7 @@ ZibBttn* FramedWindow::addCloseButton()
 ZibBttn* FramedWindow::addFramePiece(const char* name, QRect place)
 {
     ZibBttn* piece = gradientButton(this, name, place, QString());
-    piece->setEnabled(false);
+    piece->setDecorative(true);
     return piece;
 }
 
@@ -93,6 +96,24 @@ ZibBttn* FramedWindow::dialogButton(QWidget* parent, const char* name, QRect pla
     b->setGradientColorStart(0x808000); // the dialog buttons keep their own dark gradient
     b->setGradientColorEnd(0x404000);
     return b;
+}
+
+void FramedWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Keys a focused control did not take end here.
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && event->key() == Qt::Key_Escape) {
+        if (cancelButton_)
+            cancelButton_->click();
+        else
+            close();
+        return;
+    }
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && defaultButton_) {
+        defaultButton_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void FramedWindow::applyColours(ColourRoles roles)

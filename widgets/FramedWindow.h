@@ -14,6 +14,8 @@ namespace orbivane {
 // out of the task bar as the owner's dialog. Its gradient title button moves it. It is
 // destroyed when it closes, so each opening builds it afresh.
 class FramedWindow : public QWidget {
+    Q_OBJECT
+
 public:
     // Height of the title button and of the close button.
     static constexpr int TitleHeight = 21;
@@ -22,7 +24,14 @@ public:
 
     ZibBttn* titleButton() const { return CmdDeplaceFen_; }
 
+    // Return presses the default button, wherever the focus is but on another button; Esc
+    // presses the cancel button, or closes the window as its "x" does when it has none.
+    void setDefaultButton(ZibBttn* button) { defaultButton_ = button; }
+    void setCancelButton(ZibBttn* button) { cancelButton_ = button; }
+
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
     // The close button "x" at the right end of the title bar; the title button makes room.
     ZibBttn* addCloseButton();
     // A disabled gradient button without a caption, a piece of the frame.
@@ -45,6 +54,8 @@ protected:
 
 private:
     ZibBttn* CmdDeplaceFen_;
+    ZibBttn* defaultButton_ = nullptr;
+    ZibBttn* cancelButton_ = nullptr;
 };
 
 } // namespace orbivane

@@ -6,9 +6,13 @@
 #include "panel/ZibColors.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <vector>
 
 namespace orbivane {
 
@@ -17,7 +21,7 @@ ZibBttn::ZibBttn(QWidget* parent, Look look) : QWidget(parent), look_(look)
     // Screen readers learn what the buttons are from this factory, installed once.
     static const bool accessible = (QAccessible::installFactory(&ZibBttnAccessibleFactory), true);
     Q_UNUSED(accessible);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setMouseTracking(true);
     if (look_ == Look::MenuItem) {
         foreColor_ = 0xFFFFFF;
@@ -76,10 +80,19 @@ void ZibBttn::setHoverPicture(const QPixmap& picture)
 
 void ZibBttn::setMovePointer(bool on)
 {
+    movesWindow_ = on;
+    setFocusPolicy(on || decorative_ ? Qt::NoFocus : Qt::TabFocus);
     if (on)
         setCursor(Qt::SizeAllCursor);
     else
         unsetCursor();
+}
+
+void ZibBttn::setDecorative(bool on)
+{
+    decorative_ = on;
+    setEnabled(!on);
+    setFocusPolicy(on || movesWindow_ ? Qt::NoFocus : Qt::TabFocus);
 }
 
 void ZibBttn::paintEvent(QPaintEvent*)
@@ -96,6 +109,18 @@ void ZibBttn::paintEvent(QPaintEvent*)
         paintPicture(painter);
         break;
     }
+    if (hasFocus())
+        paintFocusFrame(painter);
+}
+
+void ZibBttn::paintFocusFrame(QPainter& painter)
+{
+    // Drawn in the text colour under the mouse, which the window keeps apart from the gradient.
+    QPen pen(zibpanel::TranslateColor(highlightColor_));
+    pen.setStyle(Qt::DotLine);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(1, 1, -2, -2));
 }
 
 void ZibBttn::paintGradient(QPainter& painter)
@@ -178,6 +203,64 @@ void ZibBttn::leaveEvent(QEvent*)
 {
     hovered_ = false;
     update();
+}
+
+void ZibBttn::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!plain) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (look_ == Look::Gradient)
+            break; // a dialog's buttons follow Tab only
+        if (ZibBttn* next = neighbour(event->key() == Qt::Key_Down ? 1 : -1))
+            next->setFocus(Qt::TabFocusReason);
+        event->accept();
+        return;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+ZibBttn* ZibBttn::neighbour(int direction) const
+{
+    std::vector<ZibBttn*> kin;
+    for (QObject* child : parentWidget()->children()) {
+        auto* b = qobject_cast<ZibBttn*>(child);
+        if (b && b->look_ == look_ && b->isVisible() && b->isEnabled() && b->focusPolicy() != Qt::NoFocus)
+            kin.push_back(b);
+    }
+    std::stable_sort(kin.begin(), kin.end(), [](const ZibBttn* a, const ZibBttn* b) { return a->y() < b->y(); });
+    const auto here = std::find(kin.begin(), kin.end(), this);
+    if (here == kin.end())
+        return nullptr;
+    const auto count = static_cast<std::ptrdiff_t>(kin.size());
+    const std::ptrdiff_t at = ((here - kin.begin()) + direction + count) % count;
+    return kin[static_cast<std::size_t>(at)];
+}
+
+void ZibBttn::focusInEvent(QFocusEvent* event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void ZibBttn::focusOutEvent(QFocusEvent* event)
+{
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void ZibBttn::changeEvent(QEvent* event)

@@ -11,7 +11,8 @@
 namespace orbivane {
 
 // The program's gradient button: a caption on a two-colour gradient, a flat menu item, or a
-// picture. It never takes the keyboard focus, so key presses keep reaching the window.
+// picture. A click never gives it the keyboard focus, so key presses keep reaching the window;
+// Tab does, and then Space or Return presses it and the arrow keys move among its kind.
 // Colours are 0x00BBGGRR values; values with the high bit set are system colours.
 class ZibBttn : public QWidget {
     Q_OBJECT
@@ -73,8 +74,18 @@ public:
     QPixmap hoverPicture() const { return hoverPicture_; }
     void setHoverPicture(const QPixmap& picture);
 
-    // Shows the move pointer over the button (the title bar).
+    // Shows the move pointer over the button, which is then the window's title bar: a drag
+    // handle that the keyboard passes over.
     void setMovePointer(bool on);
+    bool movesWindow() const { return movesWindow_; }
+
+    // A piece of the frame: disabled, no caption, nothing for the keyboard or a screen reader.
+    void setDecorative(bool on);
+    bool decorative() const { return decorative_; }
+
+    // A choice of a menu, checked when its caption ends with the selection mark.
+    void setCheckable(bool on) { checkable_ = on; }
+    bool checkable() const { return checkable_; }
 
     void setLeft(int left) { move(left, y()); }
     void setTop(int top) { move(x(), top); }
@@ -99,8 +110,15 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void paintFocusFrame(QPainter& painter);
+    // The arrow keys' neighbour: the next (or previous) button of the same look on the same
+    // parent that can take the focus, top to bottom, round the end.
+    ZibBttn* neighbour(int direction) const;
     void paintGradient(QPainter& painter);
     void paintMenuItem(QPainter& painter);
     void paintPicture(QPainter& painter);
@@ -121,6 +139,9 @@ private:
     QPixmap hoverPicture_;
     bool hovered_ = false;
     bool pressed_ = false;
+    bool movesWindow_ = false;
+    bool decorative_ = false;
+    bool checkable_ = false;
 };
 
 } // namespace orbivane

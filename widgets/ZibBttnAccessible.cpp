@@ -2,6 +2,8 @@
 
 #include "widgets/ZibBttn.h"
 
+#include <QApplication>
+
 namespace orbivane {
 
 namespace {
@@ -11,6 +13,17 @@ const QString SelectionMark = QStringLiteral(" «");
 
 } // namespace
 
+bool BlockedByModalWindow(const QWidget& widget)
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!modal)
+        return false;
+    for (const QWidget* w = widget.window(); w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+        if (w == modal)
+            return false;
+    return true;
+}
+
 ZibBttnAccessible::ZibBttnAccessible(ZibBttn* button) : QAccessibleWidget(button, QAccessible::Button) {}
 
 ZibBttn* ZibBttnAccessible::button() const
@@ -18,51 +31,60 @@ ZibBttn* ZibBttnAccessible::button() const
     return static_cast<ZibBttn*>(widget());
 }
 
-bool ZibBttnAccessible::isFramePiece() const
+QString ZibBttnAccessible::captionWithoutMark() const
 {
-    const ZibBttn* b = button();
-    return !b->isEnabled() && b->caption().isEmpty() && b->accessibleName().isEmpty();
-}
-
-QAccessible::Role ZibBttnAccessible::role() const
-{
-    if (button()->look() == ZibBttn::Look::MenuItem)
-        return QAccessible::MenuItem;
-    return isFramePiece() ? QAccessible::Border : QAccessible::Button;
-}
-
-QString ZibBttnAccessible::text(QAccessible::Text t) const
-{
-    if (t != QAccessible::Name)
-        return QAccessibleWidget::text(t);
-    const ZibBttn* b = button();
-    if (!b->accessibleName().isEmpty())
-        return b->accessibleName();
-    QString caption = b->caption();
+    QString caption = button()->caption();
     if (caption.endsWith(SelectionMark))
         caption.chop(SelectionMark.size()); // read as the checked state instead
     return caption;
 }
 
+QAccessible::Role ZibBttnAccessible::role() const
+{
+    if (button()->decorative())
+        return QAccessible::Graphic;
+    return button()->look() == ZibBttn::Look::MenuItem ? QAccessible::MenuItem : QAccessible::Button;
+}
+
+QString ZibBttnAccessible::text(QAccessible::Text t) const
+{
+    const ZibBttn* b = button();
+    if (b->movesWindow() && !b->caption().isEmpty()) {
+        // The title bar reads as the window's title; what it does is its description.
+        if (t == QAccessible::Name)
+            return b->caption();
+        if (t == QAccessible::Description)
+            return b->accessibleName();
+    }
+    if (t != QAccessible::Name)
+        return QAccessibleWidget::text(t);
+    return b->accessibleName().isEmpty() ? captionWithoutMark() : b->accessibleName();
+}
+
 QAccessible::State ZibBttnAccessible::state() const
 {
     QAccessible::State s = QAccessibleWidget::state();
-    if (button()->caption().endsWith(SelectionMark)) {
+    const ZibBttn* b = button();
+    if (b->decorative())
+        s.invisible = true;
+    if (b->checkable()) {
         s.checkable = true;
-        s.checked = true;
+        s.checked = b->caption().endsWith(SelectionMark);
     }
     return s;
 }
 
 QStringList ZibBttnAccessible::actionNames() const
 {
-    if (isFramePiece())
-        return QAccessibleWidget::actionNames();
+    if (button()->decorative())
+        return {};
     return QStringList{pressAction()} + QAccessibleWidget::actionNames();
 }
 
 void ZibBttnAccessible::doAction(const QString& actionName)
 {
+    if (BlockedByModalWindow(*button()))
+        return; // a mouse could not reach it either
     if (actionName == pressAction()) {
         button()->click();
         return;

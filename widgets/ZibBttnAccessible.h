@@ -8,7 +8,8 @@ class ZibBttn;
 
 // What assistive tools see of a ZibBttn: a button, or a menu item for the menu look, named by
 // its accessible name (the window gives it the tooltip text) or else its caption, and pressed
-// as a click would. A disabled button without caption or name is a piece of the frame.
+// as a click would. A title bar is a button named by the window's title; a piece of the frame
+// is an invisible decoration, which the windows leave out of their children.
 class ZibBttnAccessible : public QAccessibleWidget {
 public:
     explicit ZibBttnAccessible(ZibBttn* button);
@@ -21,10 +22,14 @@ public:
 
 private:
     ZibBttn* button() const;
-    bool isFramePiece() const;
+    QString captionWithoutMark() const;
 };
 
 // The accessibility factory that makes the interface above for every ZibBttn.
 QAccessibleInterface* ZibBttnAccessibleFactory(const QString& className, QObject* object);
+
+// Whether a modal window other than the widget's own (or one it owns) holds the program:
+// assistive tools act on controls directly, so they must ask.
+bool BlockedByModalWindow(const QWidget& widget);
 
 } // namespace orbivane

@@ -43,6 +43,9 @@ constexpr int SliderWidth = 2115;
 constexpr int SliderHeight = 255;
 constexpr int FrameMargin = 30; // the bordered label around each slider
 constexpr int LabelLeft = 60;
+// The position shown between a label's text and its slider's frame, right-aligned.
+constexpr int ValueWidth = 600;
+constexpr int ValueGap = 60;
 
 QString translated(const char* source)
 {
@@ -83,7 +86,10 @@ FenParam::FenParam(QWidget& owner, Preferences preferences, const General& gener
     roles.panels = {c_.FondParam};
     roles.items = {c_.CmdCancel, c_.CmdDefaults, c_.CmdOK};
     roles.texts.assign(c_.Labels.begin(), c_.Labels.end());
+    roles.texts.insert(roles.texts.end(), c_.Values.begin(), c_.Values.end());
     applyColours(roles);
+    setDefaultButton(c_.CmdOK);
+    setCancelButton(c_.CmdCancel);
     readPositions();
 }
 
@@ -96,6 +102,7 @@ void FenParam::buildPanel()
     c_.FondParam->setCaption(QString());
     c_.FondParam->setBorderStyle(zibpanel::Flat);
     c_.FondParam->setGradientBackColor(true);
+    c_.FondParam->setAccessibleName(windowTitle());
 }
 
 void FenParam::buildSliders()
@@ -123,7 +130,17 @@ void FenParam::buildSliders()
         slider->setSingleStep(1);
         slider->setPageStep(row.largeStep);
         slider->setFocusPolicy(Qt::StrongFocus);
+        slider->setAccessibleName(label->text());
         *made[i] = slider;
+
+        auto* value = new QLabel(c_.FondParam);
+        value->setObjectName(QString::fromLatin1(row.sliderName) + QStringLiteral("Value"));
+        value->setFont(boldVerdana());
+        value->setGeometry(TwipsRect(SliderLeft - FrameMargin - ValueGap - ValueWidth, row.top, ValueWidth, SliderHeight));
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        connect(slider, &QScrollBar::valueChanged, value, [value](int position) { value->setNum(position); });
+        value->setNum(slider->value());
+        c_.Values[i] = value;
     }
 }
 

@@ -27,6 +27,7 @@ public:
     struct Controls {
         zibpanel::ZibPanel* FondParam = nullptr;
         std::array<QLabel*, 3> Labels{}; // Label1, Label2, Label3
+        std::array<QLabel*, 3> Values{}; // each slider's position, beside it
         QScrollBar* hsbAbsWallLength = nullptr;
         QScrollBar* hsbRelWallThickness = nullptr;
         QScrollBar* hsbRelWallHeight = nullptr;

@@ -41,6 +41,8 @@ MazeCodeWindow::MazeCodeWindow(QWidget& owner, const General& general, std::func
     buildPanel();
     roles.panels = {FondCode_};
     roles.items = {CmdOK_, CmdAnnuler_};
+    setDefaultButton(CmdOK_);
+    setCancelButton(CmdAnnuler_);
     roles.texts = {Prompt_, Reason_};
     applyColours(roles);
     textChanged();
@@ -53,6 +55,7 @@ void MazeCodeWindow::buildPanel()
     FondCode_ = static_cast<zibpanel::ZibPanel*>(created);
     FondCode_->setGeometry(innerArea());
     FondCode_->setCaption(QString());
+    FondCode_->setAccessibleName(windowTitle());
     FondCode_->setBorderStyle(zibpanel::Flat);
     FondCode_->setGradientBackColor(true);
     const int width = innerArea().width() - 2 * Margin;
@@ -101,25 +104,6 @@ void MazeCodeWindow::accept()
     const MazeCode code = *reading.code;
     close();
     play_(code);
-}
-
-void MazeCodeWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->modifiers() != Qt::NoModifier && event->modifiers() != Qt::KeypadModifier) {
-        FramedWindow::keyPressEvent(event);
-        return;
-    }
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        close();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        accept();
-        return;
-    default:
-        FramedWindow::keyPressEvent(event);
-    }
 }
 
 void MazeCodeWindow::showEvent(QShowEvent* event)

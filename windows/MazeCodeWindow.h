@@ -27,7 +27,6 @@ public:
     ZibBttn* cancelButton() const { return CmdAnnuler_; }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

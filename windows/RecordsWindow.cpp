@@ -158,6 +158,7 @@ void RecordsWindow::buildPanel()
     FondRecords_ = static_cast<zibpanel::ZibPanel*>(created);
     FondRecords_->setGeometry(innerArea());
     FondRecords_->setCaption(QString());
+    FondRecords_->setAccessibleName(windowTitle());
     FondRecords_->setBorderStyle(zibpanel::Flat);
     FondRecords_->setGradientBackColor(true);
 
@@ -233,15 +234,6 @@ void RecordsWindow::clearAll()
 {
     records_.clear();
     fill();
-}
-
-void RecordsWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) {
-        FramedWindow::keyPressEvent(event);
-        return;
-    }
-    close();
 }
 
 void RecordsWindow::showEvent(QShowEvent* event)

@@ -26,7 +26,6 @@ public:
     ZibBttn* closeButton() const { return CmdFermer_; }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -44,8 +44,10 @@ void SecondaryWindowOpener::operator()(SecondaryWindow window) const
                                     [mainWindow = mainWindow_](const MazeCode& code) { mainWindow->playCode(code); });
         break;
     }
-    if (opened)
-        opened->show();
+    if (!opened)
+        return;
+    mainWindow_->focusMazeAfter(*opened);
+    opened->show();
 }
 
 } // namespace orbivane

@@ -23,6 +23,11 @@ TEST_F(AccessibleControlsTest, EveryControlHasANameAndItsRole)
     for (const auto& [button, tooltip] : c().tooltips()) {
         SCOPED_TRACE(button->objectName().toStdString());
         EXPECT_EQ(role(button), QAccessible::Button);
+        if (button == c().CmdDeplaceFen) {
+            EXPECT_EQ(name(button), QStringLiteral("Orbivane")) << "the title bar reads as the title";
+            EXPECT_EQ(of(button)->text(QAccessible::Description), tooltip);
+            continue;
+        }
         EXPECT_EQ(name(button), tooltip) << "named by its tooltip, shown or not";
     }
     for (ZibBttn* item : c().menuItems()) {
@@ -33,8 +38,16 @@ TEST_F(AccessibleControlsTest, EveryControlHasANameAndItsRole)
     }
     EXPECT_EQ(role(c().VScroll1), QAccessible::ScrollBar);
     EXPECT_EQ(name(c().VScroll1), QStringLiteral("profondeur de champ"));
-    for (ZibBttn* piece : {c().Forme1, c().Forme3, c().Forme4, c().Forme5, c().Forme6, c().Forme7})
-        EXPECT_EQ(role(piece), QAccessible::Border) << piece->objectName().toStdString();
+    QAccessibleInterface* main = of(window.get());
+    EXPECT_EQ(main->role(), QAccessible::Window);
+    EXPECT_EQ(main->text(QAccessible::Name), QStringLiteral("Orbivane"));
+    for (ZibBttn* piece : {c().Forme1, c().Forme3, c().Forme4, c().Forme5, c().Forme6, c().Forme7}) {
+        SCOPED_TRACE(piece->objectName().toStdString());
+        EXPECT_TRUE(of(piece)->state().invisible);
+        EXPECT_EQ(main->indexOfChild(of(piece)), -1) << "a decoration is no child of the window";
+    }
+    for (int i = 0; i < main->childCount(); ++i)
+        EXPECT_NE(main->child(i)->role(), QAccessible::Border);
 }
 
 TEST_F(AccessibleControlsTest, TheMarkedChoiceIsReadAsCheckedWithoutItsMark)

@@ -426,7 +426,7 @@ TEST_P(FenPrinOfEachStyle, WalkingTheRouteWithTheKeyboardReachesTheExit)
     ASSERT_EQ(honeycombSelected(w), honeycomb);
     QTest::mouseClick(c().CmdNouveau, Qt::LeftButton); // a button was clicked: keys still reach the window
     ASSERT_TRUE(waitForMaze());
-    ASSERT_EQ(QApplication::focusWidget(), &w);
+    ASSERT_EQ(QApplication::focusWidget(), &w.mazeView()) << "the maze keeps the keys";
     const auto keys = routeKeys(maze(), honeycomb);
     ASSERT_FALSE(keys.empty());
     for (Qt::Key key : keys)

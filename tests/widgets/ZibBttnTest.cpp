@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <QApplication>
 #include <QEnterEvent>
 #include <QLineEdit>
@@ -126,14 +129,76 @@ TEST(ZibBttn, CaptionReadsBackExactly)
     EXPECT_EQ(button.property("Caption").toString(), caption);
 }
 
-TEST(ZibBttn, NeverTakesTheFocus)
+TEST(ZibBttn, AClickLeavesTheFocusWhereItWasButTabReachesItAndDrawsAFrame)
 {
     Window w;
-    ASSERT_TRUE(w.edit->hasFocus());
+    const QImage unfocused = w.button->grab().toImage();
     QTest::mouseClick(w.button, Qt::LeftButton);
-    EXPECT_FALSE(w.button->hasFocus());
-    EXPECT_TRUE(w.edit->hasFocus());
-    EXPECT_EQ(w.button->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(w.edit->hasFocus()) << "keys still reach what had them";
+    QTest::keyClick(w.edit, Qt::Key_Tab);
+    ASSERT_TRUE(w.button->hasFocus());
+    EXPECT_NE(w.button->grab().toImage(), unfocused) << "the focus shows";
+}
+
+TEST(ZibBttn, TheKeyboardPassesOverTitleBarsAndFramePieces)
+{
+    ZibBttn title;
+    title.setMovePointer(true);
+    ZibBttn piece;
+    piece.setDecorative(true);
+    EXPECT_EQ(title.focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(piece.focusPolicy(), Qt::NoFocus);
+    EXPECT_FALSE(piece.isEnabled());
+}
+
+// Which keys press a focused button: once per press, never with a modifier.
+TEST(ZibBttn, SpaceReturnAndEnterPressTheFocusedButton)
+{
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int clicks;
+    } cases[] = {{Qt::Key_Space, Qt::NoModifier, 1}, {Qt::Key_Return, Qt::NoModifier, 1},
+                 {Qt::Key_Enter, Qt::KeypadModifier, 1}, {Qt::Key_Return, Qt::ControlModifier, 0},
+                 {Qt::Key_A, Qt::NoModifier, 0}, {Qt::Key_Escape, Qt::NoModifier, 0}};
+    for (const auto& c : cases) {
+        Window w;
+        w.button->setFocus();
+        QSignalSpy click(w.button, &ZibBttn::Click);
+        QTest::keyClick(w.button, c.key, c.modifiers);
+        EXPECT_EQ(click.count(), c.clicks) << QKeySequence(c.key | c.modifiers).toString().toStdString();
+    }
+}
+
+// The arrow keys run through the items of a menu, top to bottom and round, passing over
+// disabled and hidden items and over buttons of another look.
+TEST(ZibBttn, TheArrowKeysMoveAmongTheItemsOfTheirMenu)
+{
+    QWidget menu;
+    menu.resize(200, 200);
+    std::vector<ZibBttn*> items;
+    for (int i = 0; i < 5; ++i) {
+        auto* item = new ZibBttn(&menu, ZibBttn::Look::MenuItem);
+        item->setGeometry(0, 100 - 20 * i, 200, 17); // made bottom to top: the order is the screen's
+        items.push_back(item);
+    }
+    items[2]->setEnabled(false);
+    auto* other = new ZibBttn(&menu, ZibBttn::Look::Gradient);
+    other->setGeometry(0, 150, 200, 20);
+    menu.show();
+    QApplication::setActiveWindow(&menu);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+    items[0]->setFocus(); // the lowest
+    const auto focused = [&] { return std::find(items.begin(), items.end(), menu.focusWidget()) - items.begin(); };
+    const auto press = [&](Qt::Key key) { QTest::keyClick(menu.focusWidget(), key); };
+    press(Qt::Key_Down);
+    EXPECT_EQ(focused(), 4) << "round from the bottom to the top";
+    press(Qt::Key_Down);
+    EXPECT_EQ(focused(), 3);
+    press(Qt::Key_Down);
+    EXPECT_EQ(focused(), 1) << "the disabled item is passed over";
+    press(Qt::Key_Up);
+    EXPECT_EQ(focused(), 3);
 }
 
 TEST(ZibBttn, MouseEventsCarryButtonShiftAndPosition)
