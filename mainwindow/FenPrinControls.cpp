@@ -4,6 +4,7 @@
 #include "settings/Preferences.h"
 
 #include "widgets/DepthBarStyle.h"
+#include "widgets/SliderKeys.h"
 
 #include "widgets/CommandPictures.h"
 #include "mainwindow/WindowLayouts.h"
@@ -126,6 +127,7 @@ void buildCommandColumn(QWidget& window, FenPrinControls& c, zibpanel::ZibPanelH
     auto* barStyle = new DepthBarStyle;
     barStyle->setParent(&window);
     c.VScroll1->setStyle(barStyle);
+    new SliderKeys(*c.VScroll1);
     c.CmdApropos = command(column, "CmdApropos", 291, QStringLiteral("information"));
     c.CmdAide = command(column, "CmdAide", 324, QStringLiteral("help"));
 }

@@ -1,7 +1,5 @@
 #include "widgets/DepthBarStyle.h"
 
-#include <QApplication>
-#include <QStyleFactory>
 
 namespace orbivane {
 
@@ -12,8 +10,7 @@ constexpr int ThumbMinimum = 8;  // pixels: room for 30 positions over the rest 
 
 } // namespace
 
-// Built on a fresh copy of the application's style, which the proxy then owns.
-DepthBarStyle::DepthBarStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+DepthBarStyle::DepthBarStyle() = default;
 
 int DepthBarStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
 {
@@ -23,7 +20,7 @@ int DepthBarStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, c
     case PM_ScrollBarSliderMin:
         return ThumbMinimum;
     default:
-        return QProxyStyle::pixelMetric(metric, option, widget);
+        return FocusShownStyle::pixelMetric(metric, option, widget);
     }
 }
 

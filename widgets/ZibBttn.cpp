@@ -205,33 +205,49 @@ void ZibBttn::leaveEvent(QEvent*)
     update();
 }
 
-void ZibBttn::keyPressEvent(QKeyEvent* event)
+bool ZibBttn::ownKey(const QKeyEvent& event)
 {
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (!plain) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    switch (event->key()) {
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    switch (event.key()) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (!event->isAutoRepeat())
-            click();
-        event->accept();
-        return;
     case Qt::Key_Up:
     case Qt::Key_Down:
-        if (look_ == Look::Gradient)
-            break; // a dialog's buttons follow Tab only
-        if (ZibBttn* next = neighbour(event->key() == Qt::Key_Down ? 1 : -1))
-            next->setFocus(Qt::TabFocusReason);
-        event->accept();
-        return;
+        return true;
     default:
-        break;
+        return false;
     }
-    QWidget::keyPressEvent(event);
+}
+
+bool ZibBttn::event(QEvent* event)
+{
+    // A window's own key (Return for a new maze after a walk, say) waits while a button has
+    // the focus: the key is the button's.
+    if (event->type() == QEvent::ShortcutOverride && ownKey(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void ZibBttn::keyPressEvent(QKeyEvent* event)
+{
+    if (!ownKey(*event)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->key() != Qt::Key_Up && event->key() != Qt::Key_Down) {
+        if (!event->isAutoRepeat())
+            click();
+        return;
+    }
+    if (look_ == Look::Gradient)
+        return; // a dialog's buttons follow Tab only
+    if (ZibBttn* next = neighbour(event->key() == Qt::Key_Down ? 1 : -1))
+        next->setFocus(Qt::TabFocusReason);
 }
 
 ZibBttn* ZibBttn::neighbour(int direction) const

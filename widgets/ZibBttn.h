@@ -111,10 +111,13 @@ protected:
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // The keys a focused button takes itself: they press it or move among its kind.
+    static bool ownKey(const QKeyEvent& event);
     void paintFocusFrame(QPainter& painter);
     // The arrow keys' neighbour: the next (or previous) button of the same look on the same
     // parent that can take the focus, top to bottom, round the end.

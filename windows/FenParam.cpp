@@ -1,5 +1,7 @@
 #include "windows/FenParam.h"
 
+#include "widgets/FocusShownStyle.h"
+#include "widgets/SliderKeys.h"
 #include "widgets/Twips.h"
 
 #include "panel/ZibPanel.h"
@@ -43,9 +45,10 @@ constexpr int SliderWidth = 2115;
 constexpr int SliderHeight = 255;
 constexpr int FrameMargin = 30; // the bordered label around each slider
 constexpr int LabelLeft = 60;
-// The position shown between a label's text and its slider's frame, right-aligned.
+// The position shown under the right end of its slider's frame, in the gap before the next row:
+// the label's text leaves no room beside the slider in the dialog's width.
 constexpr int ValueWidth = 600;
-constexpr int ValueGap = 60;
+constexpr int ValueHeight = 165;
 
 QString translated(const char* source)
 {
@@ -107,6 +110,9 @@ void FenParam::buildPanel()
 
 void FenParam::buildSliders()
 {
+    // A widget does not own the style it is given: the dialog does, and outlives its sliders.
+    auto* sliderStyle = new FocusShownStyle;
+    sliderStyle->setParent(this);
     const std::array<QScrollBar**, 3> made{&c_.hsbAbsWallLength, &c_.hsbRelWallThickness, &c_.hsbRelWallHeight};
     for (std::size_t i = 0; i < Rows.size(); ++i) {
         const SliderRow& row = Rows[i];
@@ -130,13 +136,16 @@ void FenParam::buildSliders()
         slider->setSingleStep(1);
         slider->setPageStep(row.largeStep);
         slider->setFocusPolicy(Qt::StrongFocus);
+        slider->setStyle(sliderStyle);
+        new SliderKeys(*slider);
         slider->setAccessibleName(label->text());
         *made[i] = slider;
 
         auto* value = new QLabel(c_.FondParam);
         value->setObjectName(QString::fromLatin1(row.sliderName) + QStringLiteral("Value"));
         value->setFont(boldVerdana());
-        value->setGeometry(TwipsRect(SliderLeft - FrameMargin - ValueGap - ValueWidth, row.top, ValueWidth, SliderHeight));
+        value->setGeometry(TwipsRect(SliderLeft + SliderWidth + FrameMargin - ValueWidth, row.top + SliderHeight + FrameMargin,
+                                     ValueWidth, ValueHeight));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         connect(slider, &QScrollBar::valueChanged, value, [value](int position) { value->setNum(position); });
         value->setNum(slider->value());
