@@ -73,8 +73,10 @@ if ! timeout 10 dbus-run-session "$@" -- true 2>"$work/session.log"; then
     exit 77
 fi
 
-# Xvfb takes the first free display and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# Xvfb takes the first free display and writes its number once it accepts clients. It must not
+# reset when its last client leaves, as the bus launcher's brief visit would otherwise make the
+# game's connection fail now and then.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xserver=$!
 tries=0
 while ! grep -q '[0-9]' "$work/display" 2>/dev/null; do
