@@ -71,6 +71,7 @@ public:
     void runFinished() override
     {
         view_.shortestSteps_ = view_.session_.shortestRouteSteps();
+        view_.refreshDescription();
         Q_EMIT view_.runFinished();
     }
     void exitReached() override { Q_EMIT view_.exitReached(); }
@@ -108,6 +109,7 @@ MazeView::MazeView(SecondsClock& clock, SoundCues& sounds, std::function<WindowG
     connect(&noticeTimer_, &QTimer::timeout, this, [this] {
         notice_.clear();
         update();
+        refreshDescription();
     });
     // The clock shows tenths: a repaint each tenth while it runs.
     clockTimer_.setInterval(100);
@@ -156,6 +158,7 @@ void MazeView::startNewMaze(const std::function<bool()>& askSession)
     if (askSession())
         timer1_.start();
     update();
+    refreshDescription();
 }
 
 void MazeView::stopDrawing()
@@ -258,8 +261,11 @@ QString MazeView::describe() const
 void MazeView::refreshDescription()
 {
     const QString said = describe();
-    if (said != accessibleDescription())
-        setAccessibleDescription(said);
+    if (said == accessibleDescription())
+        return;
+    setAccessibleDescription(said);
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void MazeView::clearWalkAids()
@@ -273,6 +279,7 @@ void MazeView::setLayerOn(bool on)
 {
     layerOn_ = on;
     update();
+    refreshDescription();
 }
 
 void MazeView::showHint()
@@ -287,12 +294,14 @@ void MazeView::setPaused(bool paused)
 {
     session_.setPaused(paused);
     update();
+    refreshDescription();
 }
 
 void MazeView::setBanner(std::optional<WalkBanner> banner)
 {
     banner_ = std::move(banner);
     update();
+    refreshDescription();
 }
 
 void MazeView::showNotice(const QString& text)
@@ -300,12 +309,14 @@ void MazeView::showNotice(const QString& text)
     notice_ = text;
     noticeTimer_.start();
     update();
+    refreshDescription();
 }
 
 void MazeView::setBest(const QString& best)
 {
     best_ = best;
     update();
+    refreshDescription();
 }
 
 QPointF MazeView::onScreen(ModelXY at) const

@@ -576,6 +576,17 @@ Are you sure you want to delete all of its saved settings?</translation>
     </message>
 </context>
 <context>
+    <name>ScrollBarNames</name>
+    <message>
+        <source>Défilement vertical</source>
+        <translation>Vertical scroll bar</translation>
+    </message>
+    <message>
+        <source>Défilement horizontal</source>
+        <translation>Horizontal scroll bar</translation>
+    </message>
+</context>
+<context>
     <name>SecondCopyQuestion</name>
     <message>
         <source>Orbivane est déjà en cours d&apos;exécution.

@@ -1,5 +1,6 @@
 #include "windows/FenAide.h"
 
+#include "widgets/ScrollBarNames.h"
 #include "widgets/Twips.h"
 
 #include <QCoreApplication>
@@ -62,6 +63,8 @@ FenAide::FenAide(QWidget& owner, const General& general)
     Text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Text1_->setAccessibleName(windowTitle());
+    NameScrollBars(*Text1_);
     roles.texts = {Text1_};
     roles.displays = {Text1_};
     applyColours(roles);

@@ -1,5 +1,7 @@
 #include "windows/RecordsWindow.h"
 
+#include "widgets/ScrollBarNames.h"
+
 #include "game/StyleKits.h"
 #include "mainwindow/StyleMenu.h"
 #include "widgets/TooltipSwitch.h"
@@ -180,6 +182,8 @@ void RecordsWindow::buildList()
     List_->setFont(verdana(8, false));
     List_->header()->setFont(verdana(8, true));
     List_->setRootIsDecorated(false);
+    List_->setAccessibleName(windowTitle());
+    NameScrollBars(*List_);
     List_->setUniformRowHeights(true);
     List_->setSelectionMode(QAbstractItemView::NoSelection);
     List_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -1,10 +1,16 @@
+#include "game/MazeCodeText.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/RouteKeys.h"
 
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QTest>
+
+#include <functional>
+#include <set>
+#include <vector>
 
 namespace orbivane {
 namespace {
@@ -76,6 +82,59 @@ TEST_F(AccessibleControlsTest, PressingAButtonClicksItUnlessItIsDisabled)
     press(c().CmdStyle);
     press(c().CmdEffacer);
     EXPECT_TRUE(c().PopUpStyle->isVisible()) << "the disabled erase did nothing";
+}
+
+// Every node under an interface, depth first.
+void forEachNode(QAccessibleInterface* node, const std::function<void(QAccessibleInterface*)>& visit)
+{
+    visit(node);
+    for (int i = 0; i < node->childCount(); ++i)
+        if (QAccessibleInterface* child = node->child(i))
+            forEachNode(child, visit);
+}
+
+TEST_F(AccessibleControlsTest, TheWholeWindowNamesEveryControlAndHasNoOtherWindowInside)
+{
+    start();
+    for (QWidget* menu : {static_cast<QWidget*>(c().PopUpStyle), static_cast<QWidget*>(c().PopUpCoulLab),
+                          static_cast<QWidget*>(c().PopUpInfos)})
+        menu->show();
+    const std::set<QAccessible::Role> controls{QAccessible::Button, QAccessible::MenuItem, QAccessible::Slider,
+                                               QAccessible::ScrollBar, QAccessible::Pane, QAccessible::PopupMenu,
+                                               QAccessible::Graphic};
+    int nodes = 0;
+    QAccessibleInterface* main = of(window.get());
+    forEachNode(main, [&](QAccessibleInterface* node) {
+        ++nodes;
+        const std::string name = node->object() ? node->object()->objectName().toStdString() : std::string("?");
+        if (node != main) {
+            EXPECT_NE(node->role(), QAccessible::Window) << name;
+        }
+        if (controls.count(node->role())) {
+            EXPECT_FALSE(node->text(QAccessible::Name).isEmpty()) << name << " has no name";
+        }
+    });
+    EXPECT_GT(nodes, 40);
+}
+
+TEST_F(AccessibleControlsTest, TheMazeIsANamedPictureWhoseDescriptionFollowsEachStep)
+{
+    start(); // classic, the first run's style
+    QWidget* maze = &window->mazeView();
+    EXPECT_EQ(role(maze), QAccessible::Graphic);
+    EXPECT_EQ(name(maze), QStringLiteral("Labyrinthe"));
+    const QString before = of(maze)->text(QAccessible::Description);
+    const QString grid = QStringLiteral("Classique, %1 × %2 cases.").arg(this->maze().Dims.Cols).arg(this->maze().Dims.Rows);
+    EXPECT_TRUE(before.startsWith(grid)) << before.toStdString();
+    EXPECT_TRUE(before.contains(QStringLiteral("Sortie : "))) << before.toStdString();
+    EXPECT_TRUE(before.contains(QString::fromStdString(MazeCodeText(*window->mazeView().session().code()))))
+        << "the code on the plate is read too";
+
+    const auto keys = testing_support::routeKeys(this->maze(), false);
+    ASSERT_FALSE(keys.empty());
+    QTest::keyClick(window.get(), keys.front());
+    const QString after = of(maze)->text(QAccessible::Description);
+    EXPECT_NE(after, before) << "a step is heard";
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QPointer>
 #include <QTest>
 
@@ -19,7 +21,9 @@ namespace {
 using testing_support::SecondaryWindowFixture;
 
 enum class Slider : std::uint8_t { Width, Thickness, Height };
-enum class Press : std::uint8_t { OK, Defaults, Cancel };
+// The buttons clicked, or keys pressed on whatever has the focus: Return, Esc, and the right
+// arrow (the first slider has the focus when the dialog opens).
+enum class Press : std::uint8_t { OK, Defaults, Cancel, ReturnKey, EscKey, RightKey };
 enum class Redraw : std::uint8_t { Nothing, SameMaze, NewMaze };
 
 // The three settings in slider order.
@@ -75,8 +79,15 @@ TEST_P(FenParamRules, TheOpeningPositionsDecideWhatIsAppliedAndWritten)
         EXPECT_EQ(slider(*dialog, static_cast<Slider>(i))->value(), k.opensAt[i]) << i;
     for (const auto& [which, value] : k.moves)
         slider(*dialog, which)->setValue(value);
-    for (Press press : k.presses)
-        QTest::mouseClick(button(*dialog, press), Qt::LeftButton);
+    QApplication::setActiveWindow(dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    const std::map<Press, Qt::Key> keys{{Press::ReturnKey, Qt::Key_Return}, {Press::EscKey, Qt::Key_Escape}, {Press::RightKey, Qt::Key_Right}};
+    for (Press press : k.presses) {
+        if (const auto key = keys.find(press); key != keys.end())
+            QTest::keyClick(QApplication::focusWidget(), key->second);
+        else
+            QTest::mouseClick(button(*dialog, press), Qt::LeftButton);
+    }
     EXPECT_TRUE(destroyed(alive)) << "the dialog closed";
 
     switch (k.redraw) {
@@ -102,7 +113,8 @@ TEST_P(FenParamRules, TheOpeningPositionsDecideWhatIsAppliedAndWritten)
         EXPECT_TRUE(waitForMaze());
         break;
     }
-    const bool okPressed = std::ranges::find(k.presses, Press::OK) != k.presses.end();
+    const bool okPressed = std::ranges::find(k.presses, Press::OK) != k.presses.end() ||
+                           std::ranges::find(k.presses, Press::ReturnKey) != k.presses.end();
     for (std::size_t i = 0; i < Settings.size(); ++i) {
         EXPECT_EQ(stored(Settings[i]), QString::fromUtf8(k.storedAfter[i])) << i;
         if (okPressed) {
@@ -133,7 +145,13 @@ INSTANTIATE_TEST_SUITE_P(
         DialogCase{"Defaults then OK applies the defaults", {"0,4", "0,45", "2"}, {40, 45, 200}, {},
                    {Press::Defaults, Press::OK}, Redraw::NewMaze, {"0.3", "0.3", "4"}},
         DialogCase{"Stored values outside the ranges are limited", {"0.1", "0.9", "9"}, {20, 50, 400}, {},
-                   {Press::OK}, Redraw::Nothing, {"0.2", "0.5", "4"}}),
+                   {Press::OK}, Redraw::Nothing, {"0.2", "0.5", "4"}},
+        DialogCase{"Return applies as OK does", {Unset, Unset, Unset}, {30, 30, 400}, {{Slider::Height, 200}},
+                   {Press::ReturnKey}, Redraw::SameMaze, {"0.3", "0.3", "2"}},
+        DialogCase{"Esc cancels as Annuler does", {"0,4", "0,45", "2"}, {40, 45, 200}, {{Slider::Height, 300}},
+                   {Press::EscKey}, Redraw::Nothing, {"0,4", "0,45", "2"}},
+        DialogCase{"The right arrow widens the passage and Return applies it", {Unset, Unset, Unset}, {30, 30, 400}, {},
+                   {Press::RightKey, Press::ReturnKey}, Redraw::NewMaze, {"0.31", "0.3", "4"}}),
     testing_support::PrintedCaseName());
 
 struct SliderRow {

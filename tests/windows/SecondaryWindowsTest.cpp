@@ -4,12 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCursor>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
 
+#include <functional>
 #include <ostream>
+#include <set>
 #include <vector>
 
 namespace orbivane {
@@ -197,6 +204,89 @@ TEST_P(EachWindow, TheMainWindowTakesNoInputWhileItIsOpen)
     EXPECT_EQ(maze().Seed, seed) << "no new maze";
     EXPECT_EQ(walk().Trail, trail) << "no step taken";
     EXPECT_EQ(run().phase(), Phase::Finished);
+
+    // Nor from assistive tools, which press controls directly.
+    for (ZibBttn* b : {c().CmdNouveau, c().CmdFermer})
+        QAccessible::queryAccessibleInterface(b)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(maze().Seed, seed) << "no new maze";
+    EXPECT_FALSE(run().closing()) << "the program did not close";
+}
+
+// The controls a keyboard user must be able to reach in a window.
+std::set<QWidget*> keyboardControls(QWidget& w)
+{
+    std::set<QWidget*> controls;
+    for (QWidget* child : w.findChildren<QWidget*>()) {
+        if (!child->isVisible() || !child->isEnabled())
+            continue;
+        auto* b = qobject_cast<ZibBttn*>(child);
+        const bool button = b && !b->decorative() && !b->movesWindow();
+        // A text's or a list's own scroll bars follow its keys, not Tab.
+        const bool slider = qobject_cast<QAbstractSlider*>(child) && child->focusPolicy() != Qt::NoFocus;
+        if (button || slider || qobject_cast<QLineEdit*>(child) || qobject_cast<QAbstractItemView*>(child))
+            controls.insert(child);
+    }
+    return controls;
+}
+
+TEST_P(EachWindow, TabReachesEveryControlAndEscClosesIt)
+{
+    startWithWindows();
+    FramedWindow* w = openIt();
+    ASSERT_NE(w, nullptr);
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    const std::set<QWidget*> wanted = keyboardControls(*w);
+    ASSERT_FALSE(wanted.empty());
+    std::set<QWidget*> reached;
+    for (std::size_t i = 0; i < 2 * wanted.size() + 2; ++i) {
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        reached.insert(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    for (QWidget* control : wanted)
+        EXPECT_EQ(reached.count(control), 1U) << control->objectName().toStdString() << " is never reached";
+
+    const QPointer<QWidget> alive(w);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(destroyed(alive));
+    EXPECT_EQ(window->focusWidget(), &window->mazeView()) << "the maze takes the keys back";
+}
+
+// Every node under an interface, depth first.
+void forEachNode(QAccessibleInterface* node, const std::function<void(QAccessibleInterface*)>& visit)
+{
+    visit(node);
+    for (int i = 0; i < node->childCount(); ++i)
+        if (QAccessibleInterface* child = node->child(i))
+            forEachNode(child, visit);
+}
+
+TEST_P(EachWindow, ScreenReadersFindAModalDialogWithEveryControlNamed)
+{
+    startWithWindows();
+    FramedWindow* w = openIt();
+    ASSERT_NE(w, nullptr);
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(w);
+    EXPECT_EQ(dialog->role(), QAccessible::Dialog);
+    EXPECT_EQ(dialog->text(QAccessible::Name), w->windowTitle());
+    EXPECT_FALSE(w->windowTitle().isEmpty());
+    EXPECT_TRUE(dialog->state().modal);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w->titleButton())->text(QAccessible::Name), w->titleButton()->caption())
+        << "the title bar reads as the title";
+
+    const std::set<QAccessible::Role> controls{QAccessible::Button, QAccessible::MenuItem, QAccessible::Slider,
+                                               QAccessible::ScrollBar, QAccessible::Pane, QAccessible::EditableText};
+    forEachNode(dialog, [&](QAccessibleInterface* node) {
+        const std::string name = node->object() ? node->object()->objectName().toStdString() : std::string("?");
+        EXPECT_NE(node->role(), QAccessible::Window) << name;
+        EXPECT_NE(node->role(), QAccessible::Border) << name;
+        const auto* piece = qobject_cast<const ZibBttn*>(node->object());
+        EXPECT_FALSE(piece && piece->decorative()) << name << " is a piece of the frame in the tree";
+        if (controls.count(node->role())) {
+            EXPECT_FALSE(node->text(QAccessible::Name).isEmpty()) << name << " has no name";
+        }
+    });
 }
 
 TEST_P(EachWindow, ClosingDestroysItAndTheNextOpeningBuildsItAfresh)
