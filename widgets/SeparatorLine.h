@@ -5,8 +5,10 @@
 
 namespace orbivane {
 
-// A one-pixel horizontal rule of a menu.
+// A one-pixel horizontal rule of a menu; a separator to assistive tools.
 class SeparatorLine : public QWidget {
+    Q_OBJECT
+
 public:
     SeparatorLine(QWidget* parent, int x1, int y, int x2);
     void setColour(const QColor& colour);
