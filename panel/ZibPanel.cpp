@@ -145,6 +145,11 @@ QFont ZibPanelHost::ambientFont() const
     return QApplication::font();
 }
 
+bool ZibPanelHost::isPopupMenu(const ZibPanel&) const
+{
+    return false;
+}
+
 ZibPanelPrivate::ZibPanelPrivate(ZibPanel* panel, ZibPanelHost* host)
     : q(panel), host_(host), tiles_(std::make_unique<MaskedTileCache>()), download_(new PictureLoader(panel)),
       layoutPicture_(new PictureLoader(panel))
