@@ -1,10 +1,12 @@
 #include "General.h"
 
+#include "PanelPainting.h"
 #include "ZibColors.h"
 #include "ZibPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaEnum>
@@ -32,7 +34,7 @@ QRect pixelRect(int left, int top, int width, int height)
 
 struct Field {
     const char* label;     // the label's name, null for a check box
-    const char* caption;   // the label's or the check box's text
+    const char* caption;   // the label's or the check box's text, before translation
     const char* name;      // the field's name
     QRect twips;           // the field's place and size
     const char* property;
@@ -40,21 +42,38 @@ struct Field {
 
 // Texts, lists and check boxes, each kind in the order applying writes it.
 constexpr std::array<Field, 3> TextFields{{
-    {"lblURLPicture", "&URLPicture:", "txtURLPicture", {90, 3060, 2700, 330}, "URLPicture"},
-    {"lblToolTip", "&ToolTipText:", "txtToolTipText", {90, 2415, 2700, 330}, "ToolTipText"},
-    {"lblCaption", "&Caption:", "txtCaption", {90, 370, 2700, 330}, "Caption"},
+    {"lblURLPicture", QT_TRANSLATE_NOOP("General", "&URLPicture:"), "txtURLPicture", {90, 3060, 2700, 330}, "URLPicture"},
+    {"lblToolTip", QT_TRANSLATE_NOOP("General", "&ToolTipText:"), "txtToolTipText", {90, 2415, 2700, 330}, "ToolTipText"},
+    {"lblCaption", QT_TRANSLATE_NOOP("General", "&Caption:"), "txtCaption", {90, 370, 2700, 330}, "Caption"},
 }};
 constexpr std::array<Field, 4> ListFields{{
-    {"Label1", "&BorderStyle:", "cmbBorderStyle", {3030, 390, 2745, 315}, "BorderStyle"},
-    {"Label2", "Caption&Align:", "cmbCaptionAlign", {90, 1050, 2700, 315}, "CaptionAlign"},
-    {"Label3", "Caption&Sens (True Type Font):", "cmbCaptionSens", {90, 1710, 2700, 315}, "CaptionSens"},
-    {"Label4", "G&radientSens:", "cmbGradientSens", {3030, 1710, 2745, 315}, "GradientSens"},
+    {"Label1", QT_TRANSLATE_NOOP("General", "&BorderStyle:"), "cmbBorderStyle", {3030, 390, 2745, 315}, "BorderStyle"},
+    {"Label2", QT_TRANSLATE_NOOP("General", "Caption&Align:"), "cmbCaptionAlign", {90, 1050, 2700, 315}, "CaptionAlign"},
+    {"Label3", QT_TRANSLATE_NOOP("General", "Caption&Sens (True Type Font):"), "cmbCaptionSens", {90, 1710, 2700, 315},
+     "CaptionSens"},
+    {"Label4", QT_TRANSLATE_NOOP("General", "G&radientSens:"), "cmbGradientSens", {3030, 1710, 2745, 315}, "GradientSens"},
 }};
 constexpr std::array<Field, 3> CheckFields{{
-    {nullptr, "U&seMaskColor", "chkUseMaskColor", {3030, 3135, 2700, 285}, "UseMaskColor"},
-    {nullptr, "&GradientBackColor", "chkGradientBackColor", {3030, 1065, 2700, 285}, "GradientBackColor"},
-    {nullptr, "&Enabled", "chkEnabled", {3030, 2745, 2700, 285}, "Enabled"},
+    {nullptr, QT_TRANSLATE_NOOP("General", "U&seMaskColor"), "chkUseMaskColor", {3030, 3135, 2700, 285}, "UseMaskColor"},
+    {nullptr, QT_TRANSLATE_NOOP("General", "&GradientBackColor"), "chkGradientBackColor", {3030, 1065, 2700, 285},
+     "GradientBackColor"},
+    {nullptr, QT_TRANSLATE_NOOP("General", "&Enabled"), "chkEnabled", {3030, 2745, 2700, 285}, "Enabled"},
 }};
+
+QString shownCaption(const Field& field)
+{
+    return QCoreApplication::translate("General", field.caption);
+}
+
+// The name a screen reader gives a field: its label's text, or the check box's own, without
+// the access-key marker and the colon.
+QString spokenName(const Field& field)
+{
+    QString name = DisplayText(shownCaption(field));
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name.trimmed();
+}
 
 enum class Kind { Text, List, Check };
 struct FieldRef {
@@ -98,6 +117,7 @@ public:
         control->setObjectName(QLatin1String(field.name));
         const QRect place = pixelRect(field.twips.x(), field.twips.y(), field.twips.width(), field.twips.height());
         control->setGeometry(place);
+        control->setAccessibleName(spokenName(field));
         if (field.label)
             addLabel(field, control);
         return control;
@@ -105,7 +125,7 @@ public:
 
     void addLabel(const Field& field, QWidget* buddy)
     {
-        auto* label = new QLabel(QString::fromLatin1(field.caption), q);
+        auto* label = new QLabel(shownCaption(field), q);
         label->setObjectName(QLatin1String(field.label));
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, TranslateColor(0x000080));
@@ -168,7 +188,7 @@ General::General(QWidget* parent) : QWidget(parent), d(std::make_unique<GeneralP
     }
     for (std::size_t i = 0; i < CheckFields.size(); ++i) {
         d->checks[i] = d->add<QCheckBox>(CheckFields[i]);
-        d->checks[i]->setText(QString::fromLatin1(CheckFields[i].caption));
+        d->checks[i]->setText(shownCaption(CheckFields[i]));
         connect(d->checks[i], &QCheckBox::clicked, this, [this] { d->mark(); });
     }
 }

@@ -10,6 +10,7 @@
 #include "PictureDecoder.h"
 #include "PictureLoader.h"
 #include "ZibColors.h"
+#include "ZibPanelAccessible.h"
 #include "ZibPanelHost.h"
 #include "ZibPanelMembers.h"
 #include "InputCodes.h"
@@ -145,6 +146,11 @@ QFont ZibPanelHost::ambientFont() const
     return QApplication::font();
 }
 
+bool ZibPanelHost::isPopupMenu(const ZibPanel&) const
+{
+    return false;
+}
+
 ZibPanelPrivate::ZibPanelPrivate(ZibPanel* panel, ZibPanelHost* host)
     : q(panel), host_(host), tiles_(std::make_unique<MaskedTileCache>()), download_(new PictureLoader(panel)),
       layoutPicture_(new PictureLoader(panel))
@@ -153,6 +159,7 @@ ZibPanelPrivate::ZibPanelPrivate(ZibPanel* panel, ZibPanelHost* host)
 
 ZibPanel::ZibPanel(QWidget* parent, ZibPanelHost* host) : QWidget(parent), d(std::make_unique<ZibPanelPrivate>(this, host))
 {
+    ZibPanelAccessible::install();
     connect(d->download_, &PictureLoader::loaded, this, [this](const QImage& picture, const QImage& tile, const TileRecipe& recipe) {
         d->pictureFromDownload_ = true;
         d->takeLoadedPicture(picture, tile, recipe);
@@ -277,9 +284,18 @@ void ZibPanel::initNew(const QString& instanceName)
 // The caption of a panel nobody has captioned: it stays open to the next name.
 void ZibPanelPrivate::showCaption(const QString& caption)
 {
+    storeCaption(caption);
+    changed("Caption");
+}
+
+// The caption names the panel to a screen reader unless the host named the widget itself.
+void ZibPanelPrivate::storeCaption(const QString& caption)
+{
+    const QString before = caption_;
     caption_ = limitedText(caption);
     accessKey_ = AccessKeyFromCaption(caption_);
-    changed("Caption");
+    if (caption_ != before && q->accessibleName().isEmpty())
+        ZibPanelAccessible::announce(q, QAccessible::NameChanged);
 }
 
 void ZibPanelPrivate::tellHost(const char* name)
@@ -393,9 +409,8 @@ std::optional<QChar> ZibPanel::accessKey() const { return d->accessKey_; }
 void ZibPanel::setCaption(const QString& caption)
 {
     d->captionSet_ = true;
-    d->caption_ = d->limitedText(caption);
+    d->storeCaption(caption);
     d->changed("Caption");
-    d->accessKey_ = AccessKeyFromCaption(d->caption_);
 }
 
 void ZibPanel::setCaptionAlign(CaptionAlignConstants align)
@@ -418,9 +433,15 @@ void ZibPanel::setForeColor(std::uint32_t colour)
 
 void ZibPanel::setPanelEnabled(bool enabled)
 {
+    const bool ownBefore = panelEnabled();
+    const bool effectiveBefore = isEnabled();
     d->enabled_ = enabled; // the EnabledChange that setEnabled sends is then no news
     setEnabled(enabled);
     d->changed("Enabled");
+    // Qt tells a screen reader when the effective state changes; under a disabled parent only
+    // the panel's own Enabled changes, and it is told from here.
+    if (enabled != ownBefore && isEnabled() == effectiveBefore)
+        ZibPanelAccessible::announce(this, QAccessible::StateChanged);
 }
 
 // Qt's setEnabled on the panel itself, as uic writes it: the same as Enabled.
@@ -518,10 +539,14 @@ QString ZibPanel::toolTipText() const
 
 void ZibPanel::setToolTipText(const QString& text)
 {
+    const QString before = toolTipText();
     const QString limited = d->limitedText(text);
     d->useOwnTipText_ = !(d->host_ && d->host_->setToolTipFor(*this, limited));
     d->ownToolTip_ = limited;
     d->tellHost("ToolTipText");
+    // The tooltip text describes the panel to a screen reader unless the host described it.
+    if (toolTipText() != before && accessibleDescription().isEmpty())
+        ZibPanelAccessible::announce(this, QAccessible::DescriptionChanged);
 }
 
 void ZibPanel::setMouseIcon(const QPixmap& icon)

@@ -13,7 +13,7 @@ namespace zibpanel {
 class ZibPanel;
 
 // What a window embedding panels may offer them. A panel without a host behaves as in run
-// mode with the application font, no host palette and no host tooltip.
+// mode with the application font, no host palette and no host tooltip, and is a plain pane.
 class ZIBPANEL6_EXPORT ZibPanelHost {
 public:
     virtual ~ZibPanelHost();
@@ -30,6 +30,11 @@ public:
 
     // A property changed, by its name, so the host can mark its saved layout as modified.
     virtual void propertyChanged(ZibPanel&, const QString&) {}
+
+    // True when the panel serves as a pop-up menu, so that assistive technology presents it
+    // as one rather than as a plain pane. Last in the class, so that the members above keep
+    // their places in its table of virtual functions.
+    virtual bool isPopupMenu(const ZibPanel&) const;
 };
 
 } // namespace zibpanel

@@ -37,6 +37,7 @@ public:
     void changed(const char* name);
     void tellHost(const char* name);
     void showCaption(const QString& caption);
+    void storeCaption(const QString& caption);
     void followQtEnabled();
     TileRecipe tileRecipe() const;
     void paintSurface();

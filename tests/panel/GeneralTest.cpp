@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace zibpanel {
@@ -207,6 +209,26 @@ INSTANTIATE_TEST_SUITE_P(
                     PlaceCase{"chkEnabled", nullptr, "&Enabled", {202, 183, 180, 19}},
                     PlaceCase{"chkUseMaskColor", nullptr, "U&seMaskColor", {202, 209, 180, 19}}),
     [](const testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.field); });
+
+// A screen reader reads each label, and names each field as its label or its own text reads,
+// without the access-key marker and the colon; Linux names a list by the entry it shows, so a
+// list's name is its own.
+TEST(GeneralPage, EveryControlIsNamedForAScreenReader)
+{
+    const General page;
+    for (QWidget* child : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const bool label = qobject_cast<QLabel*>(child) != nullptr;
+        const QString name = label ? QAccessible::queryAccessibleInterface(child)->text(QAccessible::Name) : child->accessibleName();
+        EXPECT_FALSE(name.isEmpty()) << child->objectName().toStdString();
+    }
+    const std::vector<std::pair<const char*, QString>> named{
+        {"txtCaption", QStringLiteral("Caption")},
+        {"cmbCaptionSens", QStringLiteral("CaptionSens (True Type Font)")},
+        {"chkUseMaskColor", QStringLiteral("UseMaskColor")},
+    };
+    for (const auto& [field, name] : named)
+        EXPECT_EQ(page.findChild<QWidget*>(QLatin1String(field))->accessibleName(), name) << field;
+}
 
 TEST(GeneralPage, IsCaptionedGeneralAtItsSize)
 {
