@@ -79,6 +79,7 @@ zibpanel::ZibPanel* menu(QWidget& window, const char* name, QSize size, const ch
     p->setPanelFont(font);
     p->setCaptionSens(verticalCaption ? zibpanel::CaptionVertical : zibpanel::CaptionHorizontal);
     p->setCaptionAlign(verticalCaption ? zibpanel::CaptionLeftMiddle : zibpanel::CaptionLeftTop);
+    p->setPopupMenu(true);
     p->hide();
     return p;
 }

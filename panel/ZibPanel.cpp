@@ -146,11 +146,6 @@ QFont ZibPanelHost::ambientFont() const
     return QApplication::font();
 }
 
-bool ZibPanelHost::isPopupMenu(const ZibPanel&) const
-{
-    return false;
-}
-
 ZibPanelPrivate::ZibPanelPrivate(ZibPanel* panel, ZibPanelHost* host)
     : q(panel), host_(host), tiles_(std::make_unique<MaskedTileCache>()), download_(new PictureLoader(panel)),
       layoutPicture_(new PictureLoader(panel))
@@ -383,6 +378,8 @@ std::uint32_t ZibPanel::backColor() const { return d->backColor_; }
 std::uint32_t ZibPanel::foreColor() const { return d->foreColor_; }
 // Qt's own setEnabled(false) on the panel counts, a disabled parent does not.
 bool ZibPanel::panelEnabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
+bool ZibPanel::popupMenu() const { return d->popupMenu_; }
+void ZibPanel::setPopupMenu(bool on) { d->popupMenu_ = on; }
 QFont ZibPanel::panelFont() const { return font(); }
 frameBorderStyleConstants ZibPanel::borderStyle() const { return d->borderStyle_; }
 QImage ZibPanel::picture() const { return d->picture_; }

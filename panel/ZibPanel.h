@@ -133,6 +133,11 @@ public:
     // The panel's own Enabled, kept apart from the effective state a disabled parent imposes.
     bool panelEnabled() const;
     void setPanelEnabled(bool enabled);
+
+    // Whether the panel serves as a pop-up menu, as its host says: assistive technology then
+    // presents it as one rather than as a plain pane. False until the host says so.
+    bool popupMenu() const;
+    void setPopupMenu(bool on);
     QFont panelFont() const;
     void setPanelFont(const QFont& font);
     frameBorderStyleConstants borderStyle() const;

@@ -34,8 +34,7 @@ const ZibPanel* ZibPanelAccessible::panel() const
 
 QAccessible::Role ZibPanelAccessible::role() const
 {
-    const ZibPanelHost* host = panel()->host();
-    return host && host->isPopupMenu(*panel()) ? QAccessible::PopupMenu : QAccessible::Pane;
+    return panel()->popupMenu() ? QAccessible::PopupMenu : QAccessible::Pane;
 }
 
 QString ZibPanelAccessible::text(QAccessible::Text t) const

@@ -31,10 +31,6 @@ public:
     // A property changed, by its name, so the host can mark its saved layout as modified.
     virtual void propertyChanged(ZibPanel&, const QString&) {}
 
-    // True when the panel serves as a pop-up menu, so that assistive technology presents it
-    // as one rather than as a plain pane. Last in the class, so that the members above keep
-    // their places in its table of virtual functions.
-    virtual bool isPopupMenu(const ZibPanel&) const;
 };
 
 } // namespace zibpanel

@@ -85,6 +85,7 @@ public:
     short oleDropMode_ = initial<short>(ZibPanel::IdOLEDropMode);
     std::optional<QChar> accessKey_;
 
+    bool popupMenu_ = false;
     bool captionSet_ = false; // until then the caption follows the object name
     bool storingOnly_ = false; // a layout's value is being kept without a repaint or a word to the host
     bool settingUrlFromPicture_ = false;

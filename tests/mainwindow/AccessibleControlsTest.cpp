@@ -1,4 +1,6 @@
 #include "game/MazeCodeText.h"
+#include "tests/support/AccessibleTree.h"
+#include "tests/support/HeardEvents.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/RouteKeys.h"
 
@@ -84,15 +86,6 @@ TEST_F(AccessibleControlsTest, PressingAButtonClicksItUnlessItIsDisabled)
     EXPECT_TRUE(c().PopUpStyle->isVisible()) << "the disabled erase did nothing";
 }
 
-// Every node under an interface, depth first.
-void forEachNode(QAccessibleInterface* node, const std::function<void(QAccessibleInterface*)>& visit)
-{
-    visit(node);
-    for (int i = 0; i < node->childCount(); ++i)
-        if (QAccessibleInterface* child = node->child(i))
-            forEachNode(child, visit);
-}
-
 TEST_F(AccessibleControlsTest, TheWholeWindowNamesEveryControlAndHasNoOtherWindowInside)
 {
     start();
@@ -104,7 +97,7 @@ TEST_F(AccessibleControlsTest, TheWholeWindowNamesEveryControlAndHasNoOtherWindo
                                                QAccessible::Graphic};
     int nodes = 0;
     QAccessibleInterface* main = of(window.get());
-    forEachNode(main, [&](QAccessibleInterface* node) {
+    testing_support::ForEachAccessibleNode(main, [&](QAccessibleInterface* node) {
         ++nodes;
         const std::string name = node->object() ? node->object()->objectName().toStdString() : std::string("?");
         if (node != main) {
@@ -132,9 +125,13 @@ TEST_F(AccessibleControlsTest, TheMazeIsANamedPictureWhoseDescriptionFollowsEach
 
     const auto keys = testing_support::routeKeys(this->maze(), false);
     ASSERT_FALSE(keys.empty());
+    HeardEvents heard;
     QTest::keyClick(window.get(), keys.front());
     const QString after = of(maze)->text(QAccessible::Description);
-    EXPECT_NE(after, before) << "a step is heard";
+    EXPECT_NE(after, before) << "a step changes it";
+    if (heard.listening()) {
+        EXPECT_GE(heard.count(maze, QAccessible::DescriptionChanged), 1) << "a step is heard";
+    }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // What a screen reader is told of a panel: its role, name, description and disabled state
 // through Qt's accessibility interfaces, and the events that tell it of a change.
-#include "tests/panel/HeardEvents.h"
+#include "tests/support/HeardEvents.h"
 #include "panel/ZibPanel.h"
 #include "panel/ZibPanelHost.h"
 
@@ -18,7 +18,6 @@ namespace {
 
 class MenuHost final : public ZibPanelHost {
 public:
-    bool isPopupMenu(const ZibPanel&) const override { return popupMenu; }
     std::optional<QString> toolTipFor(const ZibPanel&) const override
     {
         return keepsToolTips ? std::optional<QString>(hostTip) : std::nullopt;
@@ -30,7 +29,6 @@ public:
         return keepsToolTips;
     }
 
-    bool popupMenu = false;
     bool keepsToolTips = false;
     QString hostTip;
 };
@@ -65,10 +63,11 @@ TEST_F(AccessibleTest, APaneUnlessItsHostMakesItAPopUpMenu)
     ZibPanel alone;
     EXPECT_EQ(of(&alone)->role(), QAccessible::Pane) << "no host";
     EXPECT_EQ(of(panel)->role(), QAccessible::Pane);
-    host.popupMenu = true;
+    panel->setPopupMenu(true);
     EXPECT_EQ(of(panel)->role(), QAccessible::PopupMenu) << "asked each time, not kept from the first answer";
 
     auto* column = new CommandColumn(&window, &host);
+    column->setPopupMenu(true);
     EXPECT_EQ(of(column)->role(), QAccessible::PopupMenu) << "a subclass with its own meta-object";
     auto* label = new QLabel(QStringLiteral("Niveau"), panel);
     EXPECT_EQ(of(label)->role(), QAccessible::StaticText) << "other widgets keep Qt's interface";

@@ -1,3 +1,4 @@
+#include "tests/support/AccessibleTree.h"
 #include "tests/support/CaseNames.h"
 #include "tests/windows/SecondaryWindowFixture.h"
 #include "widgets/FramedWindow.h"
@@ -253,15 +254,6 @@ TEST_P(EachWindow, TabReachesEveryControlAndEscClosesIt)
     EXPECT_EQ(window->focusWidget(), &window->mazeView()) << "the maze takes the keys back";
 }
 
-// Every node under an interface, depth first.
-void forEachNode(QAccessibleInterface* node, const std::function<void(QAccessibleInterface*)>& visit)
-{
-    visit(node);
-    for (int i = 0; i < node->childCount(); ++i)
-        if (QAccessibleInterface* child = node->child(i))
-            forEachNode(child, visit);
-}
-
 TEST_P(EachWindow, ScreenReadersFindAModalDialogWithEveryControlNamed)
 {
     startWithWindows();
@@ -277,7 +269,7 @@ TEST_P(EachWindow, ScreenReadersFindAModalDialogWithEveryControlNamed)
 
     const std::set<QAccessible::Role> controls{QAccessible::Button, QAccessible::MenuItem, QAccessible::Slider,
                                                QAccessible::ScrollBar, QAccessible::Pane, QAccessible::EditableText};
-    forEachNode(dialog, [&](QAccessibleInterface* node) {
+    testing_support::ForEachAccessibleNode(dialog, [&](QAccessibleInterface* node) {
         const std::string name = node->object() ? node->object()->objectName().toStdString() : std::string("?");
         EXPECT_NE(node->role(), QAccessible::Window) << name;
         EXPECT_NE(node->role(), QAccessible::Border) << name;

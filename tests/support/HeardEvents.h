@@ -3,7 +3,7 @@
 #include <QAccessible>
 #include <QObject>
 
-#ifdef ZIBPANEL_TESTS_SWITCH_ACCESSIBILITY
+#ifdef TESTS_SWITCH_ACCESSIBILITY
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -72,7 +72,7 @@ private:
 
     static bool setActive(bool active)
     {
-#ifdef ZIBPANEL_TESTS_SWITCH_ACCESSIBILITY
+#ifdef TESTS_SWITCH_ACCESSIBILITY
         QPlatformAccessibility* accessibility = QGuiApplicationPrivate::platformIntegration()->accessibility();
         if (!accessibility)
             return false;
