@@ -3,6 +3,7 @@
 #include "tests/support/HeardEvents.h"
 #include "panel/ZibPanel.h"
 #include "panel/ZibPanelHost.h"
+#include "tests/panel/TipKeepingHost.h"
 
 #include <gtest/gtest.h>
 
@@ -15,23 +16,6 @@
 
 namespace zibpanel {
 namespace {
-
-class MenuHost final : public ZibPanelHost {
-public:
-    std::optional<QString> toolTipFor(const ZibPanel&) const override
-    {
-        return keepsToolTips ? std::optional<QString>(hostTip) : std::nullopt;
-    }
-    bool setToolTipFor(ZibPanel&, const QString& text) override
-    {
-        if (keepsToolTips)
-            hostTip = text;
-        return keepsToolTips;
-    }
-
-    bool keepsToolTips = false;
-    QString hostTip;
-};
 
 // A host's own panel class, with a meta-object of its own as Designer's promoted widgets have.
 class CommandColumn final : public ZibPanel {
@@ -51,7 +35,7 @@ QAccessibleInterface* of(QObject* object)
 
 // A panel with a host on a window, as the game places its panels.
 struct Scene {
-    MenuHost host;
+    TipKeepingHost host;
     QWidget window;
     ZibPanel* panel = new ZibPanel(&window, &host);
 };

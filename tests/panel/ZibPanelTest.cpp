@@ -1,6 +1,7 @@
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/panel/TestPictures.h"
 #include "panel/ZibPanel.h"
+#include "tests/panel/TipKeepingHost.h"
 #include "panel/ZibPanelFactory.h"
 #include "panel/ZibPanelHost.h"
 #include "panel/ZibPropertyBag.h"
@@ -43,24 +44,12 @@ public:
     QStringList writes;
 };
 
-class RecordingHost final : public ZibPanelHost {
+class RecordingHost final : public TipKeepingHost {
 public:
     bool userMode() const override { return runMode; }
-    std::optional<QString> toolTipFor(const ZibPanel&) const override
-    {
-        return keepsToolTips ? std::optional<QString>(hostTip) : std::nullopt;
-    }
-    bool setToolTipFor(ZibPanel&, const QString& text) override
-    {
-        if (keepsToolTips)
-            hostTip = text;
-        return keepsToolTips;
-    }
     void propertyChanged(ZibPanel&, const QString& name) override { changes.push_back(name); }
 
     bool runMode = true;
-    bool keepsToolTips = false;
-    QString hostTip;
     QStringList changes;
 };
 
