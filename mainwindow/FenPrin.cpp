@@ -11,6 +11,7 @@
 #include "mainwindow/PlayerAids.h"
 #include "mainwindow/StyleMenu.h"
 #include "mainwindow/WindowKeys.h"
+#include "widgets/ModalWindows.h"
 #include "widgets/WindowAccessible.h"
 #include "settings/Preferences.h"
 #include "settings/SavedWalkStore.h"
@@ -25,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <cstdio>
@@ -335,6 +337,11 @@ void FenPrin::switchSounds()
 
 void FenPrin::depthChanged(int value)
 {
+    if (BlockedByModalWindow(*c_.VScroll1)) { // set by an assistive tool behind a modal window
+        const QSignalBlocker quiet(c_.VScroll1);
+        c_.VScroll1->setValue(view_->state().Settings.PerspectiveValue);
+        return;
+    }
     HidePopUps();
     view_->setDepth(value);
     if (!view_->run().active())

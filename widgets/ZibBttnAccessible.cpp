@@ -1,8 +1,8 @@
 #include "widgets/ZibBttnAccessible.h"
 
+#include "widgets/ModalWindows.h"
 #include "widgets/ZibBttn.h"
 
-#include <QApplication>
 
 namespace orbivane {
 
@@ -12,17 +12,6 @@ namespace {
 const QString SelectionMark = QStringLiteral(" «");
 
 } // namespace
-
-bool BlockedByModalWindow(const QWidget& widget)
-{
-    const QWidget* modal = QApplication::activeModalWidget();
-    if (!modal)
-        return false;
-    for (const QWidget* w = widget.window(); w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
-        if (w == modal)
-            return false;
-    return true;
-}
 
 ZibBttnAccessible::ZibBttnAccessible(ZibBttn* button) : QAccessibleWidget(button, QAccessible::Button) {}
 

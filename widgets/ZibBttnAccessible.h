@@ -28,8 +28,4 @@ private:
 // The accessibility factory that makes the interface above for every ZibBttn.
 QAccessibleInterface* ZibBttnAccessibleFactory(const QString& className, QObject* object);
 
-// Whether a modal window other than the widget's own (or one it owns) holds the program:
-// assistive tools act on controls directly, so they must ask.
-bool BlockedByModalWindow(const QWidget& widget);
-
 } // namespace orbivane

@@ -9,6 +9,7 @@
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAccessibleValueInterface>
 #include <QCursor>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -211,6 +212,10 @@ TEST_P(EachWindow, TheMainWindowTakesNoInputWhileItIsOpen)
         QAccessible::queryAccessibleInterface(b)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(maze().Seed, seed) << "no new maze";
     EXPECT_FALSE(run().closing()) << "the program did not close";
+    const int depth = c().VScroll1->value();
+    QAccessible::queryAccessibleInterface(c().VScroll1)->valueInterface()->setCurrentValue(depth + 5);
+    EXPECT_EQ(c().VScroll1->value(), depth) << "nor the depth";
+    EXPECT_EQ(settings().PerspectiveValue, depth);
 }
 
 // The controls a keyboard user must be able to reach in a window.
