@@ -7,8 +7,7 @@ namespace {
 // Whole pitches in a span of positions, a part of one rounded away from zero.
 int pitches(int span, int pitch)
 {
-    const int whole = (span >= 0 ? span + pitch - 1 : span - pitch + 1) / pitch;
-    return whole;
+    return (span >= 0 ? span + pitch - 1 : span - pitch + 1) / pitch;
 }
 
 } // namespace
