@@ -51,7 +51,7 @@ add_custom_command(OUTPUT "${zibPanelSymbols}"
         -DSONAME=$<TARGET_SONAME_FILE_NAME:ZibPanel6> -DPACKAGE=${ZIBPANEL_DEB_RUNTIME}
         -DDEV_PACKAGE=${ZIBPANEL_DEB_DEVELOPMENT} -DVERSION=${ZIBPANEL_DEB_VERSION} -DOUTPUT=${zibPanelSymbols}
         -P "${PROJECT_SOURCE_DIR}/cmake/DebSymbolsFile.cmake"
-    DEPENDS ZibPanel6 "${PROJECT_SOURCE_DIR}/cmake/DebSymbolsFile.cmake"
+    DEPENDS ZibPanel6 "${PROJECT_SOURCE_DIR}/cmake/DebSymbolsFile.cmake" "${PROJECT_SOURCE_DIR}/cmake/ExportedSymbols.cmake"
     COMMENT "Listing the symbols of ${ZIBPANEL_DEB_RUNTIME}")
 add_custom_target(zibpanel6_deb_symbols ALL DEPENDS "${zibPanelSymbols}")
 set(CPACK_DEBIAN_ZIBPANEL6_RUNTIME_PACKAGE_CONTROL_EXTRA

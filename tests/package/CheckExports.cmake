@@ -1,25 +1,8 @@
 # Compares the symbols a shared library exports, demangled, with the list kept beside its
 # sources, so that no export appears or disappears by accident. With -DUPDATE=ON it rewrites
 # the list instead. Run with cmake -DNM=... -DLIBRARY=... -DLIST=... -P CheckExports.cmake
-execute_process(COMMAND ${NM} -D --defined-only -C ${LIBRARY}
-    RESULT_VARIABLE rc OUTPUT_VARIABLE listing ERROR_VARIABLE errors)
-if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${NM} failed on ${LIBRARY}: ${errors}")
-endif()
-
-# "address type name": the name only; the linker's own markers (_end, __bss_start) are no export.
-string(REPLACE "\n" ";" lines "${listing}")
-set(exported "")
-foreach(line IN LISTS lines)
-    if(line MATCHES "^[0-9a-fA-F]* [A-Za-z] (.+)$")
-        set(name "${CMAKE_MATCH_1}")
-        if(NOT name MATCHES "^_[_A-Za-z]*$")
-            list(APPEND exported "${name}")
-        endif()
-    endif()
-endforeach()
-list(REMOVE_DUPLICATES exported)
-list(SORT exported)
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/ExportedSymbols.cmake")
+read_exported_symbols(${NM} ${LIBRARY} exported DEMANGLE)
 list(JOIN exported "\n" actual)
 set(actual "${actual}\n")
 
