@@ -204,6 +204,7 @@ void MazeView::eraseWalk()
     if (session_.eraseWalk())
         timer1_.start();
     update();
+    refreshDescription(); // the walker is back at the entrance
 }
 
 void MazeView::showSolution()
@@ -232,7 +233,6 @@ void MazeView::paintEvent(QPaintEvent*)
     painter.drawImage(0, 0, surface_);
     if (layerOn_)
         PlayerLayer::paint(painter, layerPicture());
-    refreshDescription();
 }
 
 QString MazeView::describe() const
